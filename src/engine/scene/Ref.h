@@ -1,0 +1,84 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "engine/core/Owner.h"
+
+namespace Quillmere {
+
+/// Names a slot of the run's entity table. The generation is the entity's serial number, so it is never reused.
+struct EntityHandle {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+};
+
+/// What scene objects and components have in common: they can be referred to, and they can own subscriptions.
+class Entity : public Owner {
+public:
+    virtual ~Entity() = default;
+
+    /// Unique within a run; a younger entity has a greater one.
+    int Id() const { return static_cast<int>(_handle.generation); }
+    /// False from the moment it is destroyed, although its memory stays until the end of the frame.
+    bool IsAlive() const { return _alive; }
+    EntityHandle Handle() const { return _handle; }
+
+    static Entity* Resolve(EntityHandle handle);
+    [[noreturn]] static void ThrowAbsent();
+
+private:
+    friend class Scene;
+
+    EntityHandle _handle;
+    bool _alive = false;
+};
+
+/// A reference to a scene object, a component or an interface of a component. It reads as absent once its target is
+/// destroyed, and absent references are equal. Following an absent one throws, which ends that callback but not the
+/// game.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    template <class U>
+        requires std::convertible_to<U*, T*>
+    Ref(U* target) {
+        if (const auto* entity = dynamic_cast<const Entity*>(target)) _handle = entity->Handle();
+    }
+    template <class U>
+        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+    Ref(const Ref<U>& other) : _handle(other.Handle()) {}
+
+    /// Null when absent. The pointer is good until the end of the frame; keep the `Ref`.
+    T* Get() const {
+        if constexpr (std::is_base_of_v<Entity, T>) {
+            return static_cast<T*>(Entity::Resolve(_handle));
+        } else {
+            return dynamic_cast<T*>(Entity::Resolve(_handle));
+        }
+    }
+    T& operator*() const {
+        T* target = Get();
+        if (!target) Entity::ThrowAbsent();
+        return *target;
+    }
+    T* operator->() const { return &**this; }
+    explicit operator bool() const { return Entity::Resolve(_handle) != nullptr; }
+    EntityHandle Handle() const { return _handle; }
+
+    friend bool operator==(const Ref& a, const Ref& b) {
+        return Entity::Resolve(a._handle) == Entity::Resolve(b._handle);
+    }
+
+private:
+    EntityHandle _handle;
+};
+
+template <class T>
+Ref(T*) -> Ref<T>;
+
+} // namespace Quillmere

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Color.h"
+#include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace Quillmere {
+
+/// Makes its element clickable, and tints the graphic on the same object by its state.
+class Button : public Component, public PointerHandler {
+public:
+    struct Tints {
+        Color normal;
+        Color pressed{0.78f, 0.78f, 0.78f, 1};
+        Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    };
+
+    Signal<> onClick;
+    bool interactable = true;
+    Tints tints;
+
+    /// Makes this the only handler, so that wiring a button again never doubles its click.
+    void SetOnClick(std::function<void()> handler);
+    /// Its own switch, and those of the canvas groups above it.
+    bool IsInteractable() const;
+
+    void Describe(Schema& schema) override;
+};
+
+} // namespace Quillmere

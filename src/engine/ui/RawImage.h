@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/Graphic.h"
+
+namespace Quillmere {
+
+class Texture;
+
+/// Shows a whole texture, such as a camera's target.
+class RawImage : public Graphic {
+public:
+    std::shared_ptr<Texture> texture;
+};
+
+} // namespace Quillmere

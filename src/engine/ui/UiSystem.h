@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Quillmere {
+
+class Painter;
+
+/// What a visible element looks like from outside. Rectangles are screen pixels from the bottom left.
+struct ElementReport {
+    Ref<SceneObject> object;
+    Rect rect;
+    /// For a text: what it says, and what its glyphs cover after masks.
+    std::optional<std::string> text;
+    Rect ink;
+    /// For a button: whether it is enabled, and whether a tap at its centre would reach it.
+    std::optional<bool> interactable;
+    bool reachable = false;
+};
+
+/// Lays out, draws and delivers touches to every canvas.
+class UiSystem {
+public:
+    /// The objects whose graphics would take a touch at a screen point, front-most first.
+    std::vector<Ref<SceneObject>> Raycast(Vec2 pixels);
+    /// The front-most of them, without allocating.
+    Ref<SceneObject> HitAt(Vec2 pixels);
+    /// Every visible element, those of world canvases too, in drawing order.
+    std::vector<ElementReport> Report();
+    /// How many times something has been laid out in this run.
+    int LayoutCount() const;
+
+    // For the frame loop.
+    void DeliverInput();
+    void LayOutChanges();
+    void Draw(Painter& painter);
+};
+
+UiSystem& Interface();
+
+} // namespace Quillmere
