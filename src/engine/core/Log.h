@@ -16,6 +16,8 @@ std::string_view NameOf(LogLevel level);
 namespace Log {
 
 void Write(LogLevel level, const std::string& text);
+/// Writes a line straight to standard error.
+void Print(LogLevel level, const std::string& text);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -70,7 +70,7 @@ protected:
     /// The application went to the background, or came back.
     virtual void OnBackgroundChanged(bool /*inBackground*/) {}
     virtual void OnQuit() {}
-    /// The object's parent or activity changed, or its children or their order did. Also sent before creation.
+    /// The object's parent, activity or components changed, or its children did. Also sent before creation.
     virtual void OnHierarchyChanged() {}
     /// Called each drawn frame while the debug overlay is on.
     virtual void OnDrawDebug(DebugShapes& /*shapes*/) {}
@@ -84,6 +84,8 @@ private:
 
     /// Brings the component in line with its switch and its object, calling what is due.
     void Refresh();
+    /// Makes the last calls of its life.
+    void End();
 
     SceneObject* _object = nullptr;
     bool _enabled = true;

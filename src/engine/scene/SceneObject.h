@@ -59,7 +59,7 @@ public:
 
     /// Destroys the object, its components and its children, at once.
     void Destroy();
-    /// Makes a top-level object and everything below it outlive scene changes.
+    /// Makes the object top-level, and it and everything below it outlive scene changes.
     void KeepAcrossScenes();
 
     const std::string& Name() const { return _name; }
@@ -119,6 +119,8 @@ public:
         Activate(*component);
         return added;
     }
+    /// Adds a component whose type is known only at run time.
+    Ref<Component> Add(std::unique_ptr<Component> component);
     template <class T>
     Ref<T> GetOrAdd() {
         const Ref<T> existing = Get<T>();
@@ -182,6 +184,7 @@ private:
     void Unlink();
     void UpdateActivity();
     void MarkActivity(std::vector<Component*>& affected);
+    void MarkDying(std::vector<SceneObject*>& marked);
     void CollectComponents(std::vector<Component*>& components) const;
     void NotifyHierarchyChanged();
 

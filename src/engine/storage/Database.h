@@ -58,6 +58,9 @@ public:
     /// Opens the file after checking it; a damaged one is moved aside, never overwritten, and a new one begun.
     static std::unique_ptr<Database> OpenOrReplace(const std::string& path, const char* schema);
 
+    /// Opens a file on a disk that cannot be written, to read what it holds.
+    static std::unique_ptr<Database> OpenReadOnly(const std::string& path);
+
     /// Values go in place of the "?"s. Each SQL text is prepared once.
     template <class... Values>
     Rows Query(std::string_view sql, const Values&... values) {
@@ -76,6 +79,9 @@ public:
     void Transaction(const std::function<void()>& work);
 
 private:
+    Database(const std::string& name, int flags);
+
+    void RunScript(const char* sql);
     sqlite3_stmt* Prepared(std::string_view sql);
 
     sqlite3* _connection = nullptr;

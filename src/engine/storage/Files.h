@@ -17,4 +17,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, Fil
 
 bool FileExists(const std::string& path);
 
+/// The folder that holds the running program.
+std::string ExecutableFolder();
+
 } // namespace Quillmere

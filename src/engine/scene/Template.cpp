@@ -1,0 +1,67 @@
+#include "engine/scene/Template.h"
+
+#include <map>
+
+#include "engine/core/Local.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/ObjectLoader.h"
+
+namespace Quillmere {
+
+namespace {
+
+struct LoadedTemplates {
+    std::map<std::string, Template, std::less<>> byName;
+};
+
+} // namespace
+
+struct Template::Data {
+    std::string path;
+    Json object;
+    Ref<SceneObject> prototype;
+};
+
+Template Template::Load(std::string_view name) {
+    auto& loaded = Local<LoadedTemplates>().byName;
+    if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+    return loaded[std::string(name)] = FromJson(name, Assets().ReadJson(ObjectLoader::TemplatePath(name)));
+}
+
+Template Template::FromJson(std::string_view name, const Json& object) {
+    Template made;
+    made._data = std::make_shared<Data>();
+    Data& data = *made._data;
+    data.path = ObjectLoader::TemplatePath(name);
+    data.object = ObjectLoader::Expand({object, data.path});
+    if (!object.Find("name")) data.object.Set("name", name.substr(name.rfind('/') + 1));
+
+    // Building the prototype also finds every mistake now, rather than at the first copy.
+    ObjectLoader loader;
+    data.prototype = &loader.BuildPrototype({data.object, data.path});
+    loader.Finish();
+    return made;
+}
+
+Ref<SceneObject> Template::Spawn(Vec2 position, ObjectArg parent) const {
+    if (!_data) Entity::ThrowAbsent();
+    ObjectLoader loader;
+    const Ref<SceneObject> copy = &loader.Build({_data->object, _data->path}, parent);
+    copy->SetPosition(position);
+    loader.Finish();
+    return copy;
+}
+
+SceneObject& Template::Prototype() const {
+    if (!_data) Entity::ThrowAbsent();
+    return *_data->prototype;
+}
+
+void Read(const Authored& in, Template& out) {
+    if (!in.value.IsNull() && !Assets().Locate(ObjectLoader::TemplatePath(in.Text()))) {
+        in.Fail("no template \"" + in.Text() + "\"");
+    }
+    out = in.value.IsNull() ? Template() : Template::Load(in.Text());
+}
+
+} // namespace Quillmere
