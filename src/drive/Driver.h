@@ -40,6 +40,11 @@ public:
         std::string name;
         Json params;
     };
+    struct FrameCost {
+        double logicMs = 0;
+        double frameMs = 0;
+        int drawCalls = 0;
+    };
 
     explicit Driver(DriverOptions options);
     ~Driver();
@@ -49,8 +54,8 @@ public:
 
     /// Runs frames without drawing, at least one.
     void Step(double seconds = 0);
-    /// Runs and draws one frame; gives the milliseconds that its logic took.
-    double StepAndDraw();
+    /// Runs and draws one frame, timed.
+    FrameCost StepAndDraw();
 
     /// Each is one event and a frame.
     void Press(Vec2 point);

@@ -25,6 +25,8 @@ public:
     DeviceServices(DeviceProfile profile, std::string dataFolder);
 
     const std::string& LocaleCode() const { return _profile.locale; }
+    /// Its first part in lower case, such as "es".
+    std::string LanguageCode() const;
     /// The English name of the device's language, such as "French"; "Unknown" for a rare one.
     std::string LanguageName() const;
     const std::string& Identifier() const { return _profile.identifier; }

@@ -22,7 +22,7 @@ public:
     DateTime LocalNow() const { return ToLocal(UnixSeconds()); }
     Date Today() const { return LocalNow().date; }
     DateTime ToLocal(std::int64_t unixSeconds) const;
-    /// A local time that a clock change skips gives the moment of the change; a repeated one gives its first turn.
+    /// A local time that a clock change skips is read by the old clock; a repeated one gives its first turn.
     std::int64_t ToUnixSeconds(const DateTime& local) const;
 
     /// Sets the clock, as its user might. It is simulated from then on.

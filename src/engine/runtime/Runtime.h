@@ -33,6 +33,8 @@ struct RuntimeOptions {
     ScreenState screen;
     /// Stored before anything reads them: whole numbers, other numbers and texts.
     Json::Members preferences;
+    /// Called after the first phase of hooks, for a host to open its window.
+    std::function<void()> openDisplay;
     /// Gets every log line from the very first.
     std::function<void(LogLevel, const std::string&)> logSink;
 };

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Local.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 

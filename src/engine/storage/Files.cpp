@@ -48,6 +48,12 @@ bool FileExists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
+bool CreateFolder(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path, ignored);
+    return std::filesystem::is_directory(path, ignored);
+}
+
 std::string ExecutableFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }

@@ -17,6 +17,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, Fil
 
 bool FileExists(const std::string& path);
 
+/// Makes a folder and those above it. True when it exists afterwards.
+bool CreateFolder(const std::string& path);
+
 /// The folder that holds the running program.
 std::string ExecutableFolder();
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quillmere {
+
+class ComponentRegistry;
+
+void RegisterRenderComponents(ComponentRegistry& registry);
+
+} // namespace Quillmere

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quillmere {
+
+class ComponentRegistry;
+
+void RegisterUiComponents(ComponentRegistry& registry);
+
+} // namespace Quillmere
