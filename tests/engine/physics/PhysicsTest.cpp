@@ -59,7 +59,7 @@ TEST_F(Bodies, ATriggerReportsWithoutPushingAndMayDestroyWhatItTouches) {
 }
 
 TEST_F(Bodies, QueriesSeeRunningCollidersWhereTheyAreNow) {
-    const auto far = AddBox({0, -8});
+    AddBox({0, -8});
     const auto near = AddBox({9, 9});
     near->Object().SetPosition({0.7f, -4});
     near->Object().layer = Layer::Vehicles;
