@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/storage/Files.h"
 
 namespace Quillmere {
 
 GameTest::GameTest() {
     options.runtime.dataFolder = dataFolder.Path();
-    options.runtime.extraAssetFolders = {AssetLibrary::SharedFolder("test-assets")};
+    options.runtime.extraAssetFolders = {SharedFolder("test-assets")};
     options.runtime.startUnixSeconds = kStartTime;
     options.runtime.timeZone = [](std::int64_t) { return 0; };
 }

@@ -29,8 +29,8 @@ namespace {
 constexpr const char* kPreferencesFile = "preferences.db";
 
 std::vector<std::string> AssetFolders(std::vector<std::string> folders) {
-    folders.push_back(AssetLibrary::SharedFolder("generated"));
-    folders.push_back(AssetLibrary::SharedFolder("assets"));
+    folders.push_back(SharedFolder("generated"));
+    folders.push_back(SharedFolder("assets"));
     if (!FileExists(folders.back())) throw AssetError("the assets are missing from " + folders.back());
     return folders;
 }

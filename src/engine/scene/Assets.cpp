@@ -12,10 +12,6 @@ namespace Quillmere {
 
 namespace fs = std::filesystem;
 
-std::string AssetLibrary::SharedFolder(std::string_view name) {
-    return fs::path(ExecutableFolder()).parent_path() / "share" / "quillmere" / name;
-}
-
 std::optional<std::string> AssetLibrary::Locate(std::string_view path) const {
     for (const std::string& folder : _folders) {
         std::string place = fmt::format("{}/{}", folder, path);

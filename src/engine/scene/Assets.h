@@ -16,9 +16,6 @@ public:
     /// The first folder that has a file serves it.
     explicit AssetLibrary(std::vector<std::string> folders) : _folders(std::move(folders)) {}
 
-    /// A folder of "../share/quillmere", counted from the executable.
-    static std::string SharedFolder(std::string_view name);
-
     /// The file's place on the disk, or nothing when it does not exist.
     std::optional<std::string> Locate(std::string_view path) const;
     /// These throw `AssetError` for a missing or malformed file.

@@ -58,4 +58,8 @@ std::string ExecutableFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
+std::string SharedFolder(std::string_view name) {
+    return std::filesystem::path(ExecutableFolder()).parent_path() / "share" / "quillmere" / name;
+}
+
 } // namespace Quillmere

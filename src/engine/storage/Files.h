@@ -22,5 +22,7 @@ bool CreateFolder(const std::string& path);
 
 /// The folder that holds the running program.
 std::string ExecutableFolder();
+/// A folder of "../share/quillmere", counted from there: where the files that ship with the programs lie.
+std::string SharedFolder(std::string_view name);
 
 } // namespace Quillmere
