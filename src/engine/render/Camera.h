@@ -30,6 +30,10 @@ public:
     /// Null draws on the screen.
     std::shared_ptr<Texture> target;
 
+    /// Where on the screen or the target it draws, in whole pixels.
+    Rect PixelArea() const;
+    /// Maps the world on to `PixelArea`.
+    Affine WorldToPixels() const;
     /// What the camera sees of the world.
     Rect VisibleArea() const;
     Vec2 WorldToScreen(Vec2 world) const;

@@ -12,6 +12,9 @@ public:
     /// In stops: -1 halves the light.
     float exposure = 0;
 
+    /// What the colours of the world are multiplied by.
+    Color Tint() const;
+
     void Describe(Schema& schema) override;
 };
 

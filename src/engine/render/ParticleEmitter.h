@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Color.h"
+#include "engine/core/Generator.h"
 #include "engine/core/Ramp.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
@@ -12,6 +15,7 @@ namespace Quillmere {
 class ParticleEmitter : public Drawable {
 public:
     enum class Space { Local, World };
+    friend constexpr auto EnumNames(Space) { return std::array{"Local", "World"}; }
 
     /// What each particle looks like; a plain square without one.
     Sprite sprite;
@@ -33,14 +37,34 @@ public:
     Ramp<float> alphaOverLife{{0, 1}};
     Ramp<float> sizeOverLife{{0, 1}};
 
-    void Play();
+    void Play() { _emitting = true; }
     /// Stops emitting and removes the particles.
     void StopAndClear();
-    bool IsEmitting() const;
-    int ParticleCount() const;
+    bool IsEmitting() const { return _emitting; }
+    int ParticleCount() const { return Count(_particles); }
 
     void Draw(Painter& painter) override;
     void Describe(Schema& schema) override;
+
+private:
+    struct Particle {
+        Vec2 position;
+        Vec2 velocity;
+        float ageSeconds = 0;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override { Play(); }
+    void OnDisable() override { StopAndClear(); }
+    void OnUpdate() override;
+
+    void Emit(float ageSeconds);
+
+    std::vector<Particle> _particles;
+    Generator _random;
+    /// The fraction of a particle that is still to be emitted.
+    float _owed = 0;
+    bool _emitting = false;
 };
 
 } // namespace Quillmere

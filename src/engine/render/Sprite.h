@@ -35,6 +35,12 @@ public:
     Vec2 Size() const { return Bounds().Size(); }
 
 private:
+    friend class Painter;
+    friend class SpriteLibrary;
+
+    /// Throws for an empty handle.
+    const Data& GetData() const;
+
     std::shared_ptr<const Data> _data;
 };
 

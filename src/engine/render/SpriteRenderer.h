@@ -16,7 +16,7 @@ public:
     Sprite sprite;
     Color color;
     bool flipX = false;
-    /// Null draws the sprite plainly.
+    /// Null draws the sprite plainly. A light has no body to work on, so an `emissive` sprite is always drawn plainly.
     std::shared_ptr<Material> material;
 
     /// The box around the sprite in the world; a point without a sprite.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+namespace Quillmere {
+
+/// What drawing needs to know of a sprite. Lengths are in local units.
+struct Sprite::Data {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    /// One channel, laid out like `texture`: 1 on the sprite's solid part, falling to 0 across its transparent margin.
+    /// Null for a picture made in code.
+    std::shared_ptr<Texture> silhouette;
+    Rect uv = kUnitRect;
+    Rect bounds;
+    /// The widths of the left and bottom borders, and of the right and top ones.
+    Vec2 lowBorder;
+    Vec2 highBorder;
+    /// Nothing shows through any of its pixels.
+    bool opaque = false;
+};
+
+} // namespace Quillmere
