@@ -43,9 +43,9 @@ struct Brush {
     bool Matches(const Brush& other) const;
 };
 
-/// The triangles of one pass, sorted into batches. A shape joins the earliest batch of its brush that is drawn no sooner
-/// than everything it overlaps. The picture is that of drawing in order, but a list of many rows, each with a panel, an
-/// icon and a text, takes three draw calls; and each kind of brush can keep a shader that does nothing else.
+/// The triangles of one pass, sorted into batches. A shape joins the earliest batch of its brush that is drawn no
+/// sooner than everything it overlaps. The picture is that of drawing in order, but a list of many rows, each with a
+/// panel, an icon and a text, takes three draw calls; and each kind of brush can keep a shader that does nothing else.
 class DrawList {
 public:
     struct Batch {

@@ -46,8 +46,6 @@ private:
     std::size_t _count = 0;
 };
 
-/// Sliced sprites are drawn on canvases, whose units are this much smaller than those of the world.
-constexpr float kCanvasUnitsPerSpriteUnit = 100;
 constexpr std::array<Vec2, 4> kCornerFractions{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
 /// The factor that makes two borders fit a length.
@@ -77,12 +75,11 @@ void Painter::Draw(const Sprite& sprite, const Rect& area, Color color, const Re
 void Painter::DrawSliced(const Sprite& sprite, const Rect& area, Color color) {
     if (!sprite) return;
     const Sprite::Data& data = sprite.GetData();
-    const Vec2 borders = (data.lowBorder + data.highBorder) * kCanvasUnitsPerSpriteUnit;
-    const float scale = kCanvasUnitsPerSpriteUnit *
-                        std::min(BorderScale(borders.x, area.Width()), BorderScale(borders.y, area.Height()));
+    const Vec2 borders = data.lowBorder + data.highBorder;
+    const float scale = std::min(BorderScale(borders.x, area.Width()), BorderScale(borders.y, area.Height()));
     const std::array cuts{area.min, area.min + data.lowBorder * scale, area.max - data.highBorder * scale, area.max};
-    const std::array parts{kUnitRect.min, data.lowBorder / sprite.Size(),
-                           kUnitRect.max - data.highBorder / sprite.Size(), kUnitRect.max};
+    const std::array parts{kUnitRect.min, data.lowBorder / data.authoredSize,
+                           kUnitRect.max - data.highBorder / data.authoredSize, kUnitRect.max};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             Draw(sprite, CellOf(cuts, column, row), color, CellOf(parts, column, row));
@@ -108,7 +105,8 @@ void Painter::AddQuad(Brush brush, const Rect& area, const Rect& uv, Color color
     if (paint.a < 1) brush.opaque = false;
 
     Polygon polygon;
-    for (const Vec2 corner : kCornerFractions) polygon.Add({transform.Apply(area.At(corner)), uv.At(corner), paint, ramp});
+    for (const Vec2 corner : kCornerFractions)
+        polygon.Add({transform.Apply(area.At(corner)), uv.At(corner), paint, ramp});
     if (clip) polygon.Clip(*clip);
     for (Vertex& corner : polygon.Corners()) corner.position = _toPixels.Apply(corner.position);
     _list.Add(brush, polygon.Corners());

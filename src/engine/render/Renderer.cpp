@@ -71,7 +71,8 @@ struct Renderer::Impl {
 
         device.Aim(camera.target.get(), pixels);
         // A window must stay opaque, or the desktop would show through.
-        if (!camera.isOverlay) device.Clear((camera.background * grading).WithAlpha(camera.target ? camera.background.a : 1));
+        if (!camera.isOverlay)
+            device.Clear((camera.background * grading).WithAlpha(camera.target ? camera.background.a : 1));
         drawCalls += device.Submit(list);
     }
 
@@ -96,7 +97,8 @@ void Renderer::DrawFrame(const DebugShapes& shapes, const std::function<void(Pai
     Impl& impl = *_impl;
     Texture::ReleaseDiscarded();
     Gather(impl.cameras, [](const Camera& camera) { return camera.depth; });
-    Gather(impl.drawables, [](const Drawable& drawable) { return std::pair(drawable.sortingLayer, drawable.sortingOrder); });
+    Gather(impl.drawables,
+           [](const Drawable& drawable) { return std::pair(drawable.sortingLayer, drawable.sortingOrder); });
 
     impl.drawCalls = 0;
     impl.AimAtScreen();

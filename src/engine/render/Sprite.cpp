@@ -40,6 +40,7 @@ private:
     void Add(const Authored& entry, Sprite::Data data) {
         Schema schema(entry);
         schema.Field("uv", data.uv).Field("bounds", data.bounds).Field("opaque", data.opaque);
+        schema.Field("authoredSize", data.authoredSize);
         schema.Field("lowBorder", data.lowBorder).Field("highBorder", data.highBorder);
         _sprites.emplace_back()._data = std::make_shared<Sprite::Data>(std::move(data));
     }

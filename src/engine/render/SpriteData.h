@@ -4,7 +4,7 @@
 
 namespace Quillmere {
 
-/// What drawing needs to know of a sprite. Lengths are in local units.
+/// What drawing needs to know of a sprite.
 struct Sprite::Data {
     std::string name;
     std::shared_ptr<Texture> texture;
@@ -13,7 +13,8 @@ struct Sprite::Data {
     std::shared_ptr<Texture> silhouette;
     Rect uv = kUnitRect;
     Rect bounds;
-    /// The widths of the left and bottom borders, and of the right and top ones.
+    /// In pixels of the SVG: its size, the widths of its left and bottom borders, and those of the right and top ones.
+    Vec2 authoredSize{1, 1};
     Vec2 lowBorder;
     Vec2 highBorder;
     /// Nothing shows through any of its pixels.
