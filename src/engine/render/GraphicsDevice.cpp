@@ -123,6 +123,13 @@ const ShaderProgram& GraphicsDevice::ProgramFor(const Brush& brush) {
     return entry->second ? *entry->second : _picture;
 }
 
+Color GraphicsDevice::PixelAt(Vec2 point) const {
+    std::array<std::uint8_t, 4> bytes{};
+    glReadPixels(FloorToInt(point.x), FloorToInt(point.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    const auto channel = [&](int index) { return static_cast<float>(bytes[index]) / UINT8_MAX; };
+    return {channel(0), channel(1), channel(2), 1};
+}
+
 void GraphicsDevice::SavePicture(const std::string& path) const {
     const PixelRect area(_view);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.width) * area.height);

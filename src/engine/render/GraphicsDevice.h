@@ -23,6 +23,7 @@ public:
     /// Gives the number of draw calls that it took.
     int Submit(const DrawList& list);
     void Finish();
+    Color PixelAt(Vec2 point) const;
     /// Writes the pixels aimed at as a PNG. Throws when that fails.
     void SavePicture(const std::string& path) const;
 

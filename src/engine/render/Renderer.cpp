@@ -121,6 +121,11 @@ void Renderer::Finish() {
     _impl->device.Finish();
 }
 
+Color Renderer::PixelAt(Vec2 point) {
+    _impl->AimAtScreen();
+    return _impl->device.PixelAt(point);
+}
+
 void Renderer::SaveScreenshot(const std::string& path) {
     _impl->AimAtScreen();
     _impl->device.SavePicture(path);

@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
 namespace Quillmere {
 
 class DebugShapes;
@@ -22,6 +25,8 @@ public:
     int DrawCalls() const;
     /// Waits until the device has drawn everything.
     void Finish();
+    /// The colour of the last frame at a point of the screen.
+    Color PixelAt(Vec2 point);
     /// Writes the last frame as a PNG. Throws when that fails.
     void SaveScreenshot(const std::string& path);
 
