@@ -29,7 +29,7 @@ quillmere_bake(atlases/index.json
 find_file(QUILLMERE_FALLBACK_FONT NAMES TerminusTTF-4.46.0.ttf TerminusTTF.ttf
     PATHS /usr/share/fonts/truetype/terminus NO_CMAKE_FIND_ROOT_PATH REQUIRED
     DOC "Terminus as a TrueType file (Debian: fonts-terminus)")
-set(game_font ${QUILLMERE_FALLBACK_FONT})
+set(game_font ${PROJECT_SOURCE_DIR}/assets/fonts/BoldPixels.txt)
 quillmere_bake(typefaces/BoldPixels.json OPTIONS --font ${game_font} --name BoldPixels DEPENDS ${game_font})
 quillmere_bake(typefaces/Terminus.json
     OPTIONS --font ${QUILLMERE_FALLBACK_FONT} --name Terminus

@@ -61,7 +61,7 @@ void TextLayout::Decode(std::string_view text, const TextStyle& style) {
         if (code == U'\n') {
             _characters.push_back({code});
         } else if (!IsInvisible(code)) {
-            _characters.push_back({code, &_style.font->GlyphFor(code == kNoBreakSpace ? U' ' : code)});
+            _characters.push_back({code, &_style.font->GlyphFor(code)});
         }
     }
 }

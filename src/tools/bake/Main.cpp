@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
         using namespace Bake;
         if (!sprites.empty()) BakeAtlases(sprites, output);
         if (font.empty()) return;
-        BakeTypeface(PixelFont::FromFontFile(font), name, output);
+        BakeTypeface(font.ends_with(".txt") ? PixelFont::FromText(font) : PixelFont::FromFontFile(font), name, output);
     });
 }
