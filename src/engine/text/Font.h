@@ -44,7 +44,7 @@ public:
     float LineHeight() const { return _lineHeight; }
     float CapitalHeight() const { return _capitalHeight; }
 
-    /// Around every text in this font. 0 is none and 1 the widest.
+    /// Around every text in this font, unless the text has nearly its colour. 0 is none and 1 the widest.
     float outlineWidth = 0;
     Color outlineColor = Colors::kBlack;
 

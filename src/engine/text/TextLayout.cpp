@@ -17,8 +17,6 @@ constexpr float kEmsPerSpacingUnit = 0.01f;
 constexpr float kTrailingGapEms = 0.05f;
 /// So that a text fits the room that it was measured to need, whatever the rounding.
 constexpr float kToleranceEms = 0.002f;
-/// Lines have empty room above and below, this much of which may reach beyond the box.
-constexpr float kSpareHeightEms = 0.2f;
 constexpr float kCaretWidthEms = 0.06f;
 constexpr float kCaretHeightEms = 0.75f;
 constexpr float kSmallestShrink = 0.5f;
@@ -28,6 +26,11 @@ constexpr int kShrinkSteps = 20;
 bool IsInvisible(char32_t code) {
     return code < U' ' || (code >= 0x7F && code < kNoBreakSpace) || (code >= 0x200B && code <= 0x200F) ||
            (code >= 0x202A && code <= 0x202E) || (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF;
+}
+
+/// Lines have empty room above and below their ink, which may lie outside the box: at both ends when it is centred.
+float SpareHeightEms(Align align) {
+    return FractionOf(align).y == 0.5f ? 0.15f : 0.075f;
 }
 
 } // namespace
@@ -98,14 +101,14 @@ void TextLayout::ShrinkToFit(Vec2 boxSize) {
     for (int step = 1; step <= kShrinkSteps; ++step) {
         const Vec2 excess = Extent() - boxSize / _style.size;
         const bool splitsWords = std::ranges::any_of(_lines, &Line::splitsWord);
-        if (excess.x <= kToleranceEms && excess.y <= kSpareHeightEms && !splitsWords) return;
+        if (excess.x <= kToleranceEms && excess.y <= SpareHeightEms(_style.align) && !splitsWords) return;
         _style.size = fullSize * Lerp(1.0f, kSmallestShrink, static_cast<float>(step) / kShrinkSteps);
         BreakLines(boxSize.x / _style.size);
     }
 }
 
 void TextLayout::Elide(Vec2 room) {
-    while (_lines.size() > 1 && HeightOf(Count(_lines)) > room.y + kSpareHeightEms) {
+    while (_lines.size() > 1 && HeightOf(Count(_lines)) > room.y + SpareHeightEms(_style.align)) {
         const bool losesText = _lines.back().elided || TrimmedEnd(_lines.back()) > _lines.back().begin;
         _lines.pop_back();
         _lines.back().elided = losesText;

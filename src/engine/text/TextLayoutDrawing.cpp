@@ -14,6 +14,13 @@ constexpr float kBoldGrowthEms = 0.008f;
 constexpr float kWidestOutlineEms = 0.16f;
 constexpr float kEmsPerUnderlayUnit = 0.1f;
 constexpr float kSoftestUnderlayEms = 0.2f;
+constexpr float kLeastOutlineContrast = 0.35f;
+
+/// An outline of nearly the face's colour, as round dark text, would only clog the letters.
+bool StandsOut(Color outline, Color face) {
+    const Color gap = face - outline;
+    return std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b)}) >= kLeastOutlineContrast;
+}
 
 Rect Grown(const Rect& rect, Vec2 margin) {
     return {rect.min - margin, rect.max + margin};
@@ -26,7 +33,8 @@ void TextLayout::Draw(Painter& painter, Vec2 origin, const TextPaint& paint) con
     if (_placed.empty()) return;
     const Font& font = *_style.font;
     const float face = _style.bold ? kBoldGrowthEms : 0;
-    const float outline = Clamp01(font.outlineWidth) * kWidestOutlineEms;
+    const float outline =
+        StandsOut(font.outlineColor, paint.color) ? Clamp01(font.outlineWidth) * kWidestOutlineEms : 0;
     // The coats below show through a face that is fading, and would darken it if they did not fade faster.
     const Color beneath = Colors::kWhite.WithAlpha(paint.color.a * paint.color.a);
 

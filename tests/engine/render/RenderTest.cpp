@@ -57,7 +57,7 @@ TEST_F(Rendering, SpritesAreDrawnByLayerThenOrderThenAge) {
 
 TEST_F(Rendering, AThousandSpritesOfOneAtlasAreOneDrawCallAndThoseOutOfViewAreNone) {
     std::vector<Sprite> sprites = Sprite::All();
-    const auto page = Sprite::Load("ui/close").GetTexture();
+    const auto page = Sprite::Load("vehicles/taxi").GetTexture();
     std::erase_if(sprites, [&](const Sprite& sprite) { return sprite.GetTexture() != page; });
     for (int i = 0; i < 1000; ++i) {
         const auto renderer = Show(Rng().Pick(sprites), {Rng().Range(-5, 5), Rng().Range(-10, 10)});
