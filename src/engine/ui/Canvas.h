@@ -28,9 +28,14 @@ public:
 
     /// Pixels to one unit.
     float Scale() const;
+    /// The pixels that a screen canvas covers.
+    Rect Area() const;
 
     void Draw(Painter& painter) override;
     void Describe(Schema& schema) override;
+
+private:
+    void OnHierarchyChanged() override;
 };
 
 } // namespace Quillmere

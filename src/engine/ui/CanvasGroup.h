@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/UiRect.h"
 
 namespace Quillmere {
 
 /// Fades or disables its element and everything below it.
-class CanvasGroup : public Component {
+class CanvasGroup : public UiComponent {
 public:
     float alpha = 1;
     /// False disables the buttons.

@@ -21,6 +21,10 @@ public:
     Mode mode = Mode::Stretch;
     float fillAmount = 1;
 
+    void Paint(Painter& painter, const Rect& area, Color tint) override;
+    Vec2 NaturalSize(float maxWidth) override;
+    int Revision() override;
+    bool IsBackdrop() const override { return !sprite || mode == Mode::Cover; }
     void Describe(Schema& schema) override;
 };
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/scene/Component.h"
 #include "engine/text/TextStyle.h"
+#include "engine/ui/UiRect.h"
 
 // Components that size and place elements. Their fields may be changed at any time.
 
@@ -36,7 +36,7 @@ struct LayoutSettings {
 };
 
 /// Lines up its active children, from the left or from the top.
-class LayoutGroup : public Component {
+class LayoutGroup : public UiComponent {
 public:
     LayoutSettings settings;
 };
@@ -56,22 +56,22 @@ struct LayoutSizes {
 };
 
 /// Overrides the sizes that an element's text, sprite or own group would ask for.
-class LayoutElement : public Component {
+class LayoutElement : public UiComponent {
 public:
     LayoutSizes sizes;
 };
 
 /// Gives its element its preferred width, height or both, growing from its pivot.
-class SizeFitter : public Component {
+class SizeFitter : public UiComponent {
 public:
     bool fitsWidth = false;
     bool fitsHeight = true;
 };
 
 /// Keeps its element at a ratio of width to height.
-class AspectFitter : public Component {
+class AspectFitter : public UiComponent {
 public:
-    enum class Mode { HeightControlsWidth, WidthControlsHeight, FitInParent };
+    enum class Mode { HeightControlsWidth, WidthControlsHeight };
 
     Mode mode = Mode::HeightControlsWidth;
     float ratio = 1;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/UiRect.h"
 
 namespace Quillmere {
 
 /// Cuts everything below its element to the element's rectangle, for drawing and for touches.
-class Mask : public Component {
+class Mask : public UiComponent {
 public:
     /// Whether the element's own graphic is drawn; it takes touches either way.
     bool showsGraphic = true;

@@ -12,6 +12,8 @@ class Texture;
 class RawImage : public Graphic {
 public:
     std::shared_ptr<Texture> texture;
+
+    void Paint(Painter& painter, const Rect& area, Color tint) override;
 };
 
 } // namespace Quillmere

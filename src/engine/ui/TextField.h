@@ -9,9 +9,11 @@
 
 namespace Quillmere {
 
+struct TextEdit;
+
 /// One line of editable text. A tap gives it the focus; it then takes typed, composed and pasted text and backspace. A
 /// long text scrolls inside the parent of `textView`.
-class TextField : public Component, public PointerHandler {
+class TextField : public UiComponent, public PointerHandler {
 public:
     Ref<Text> textView;
     /// Shown while the field is empty.
@@ -20,10 +22,26 @@ public:
     Signal<> onSubmit;
 
     /// Always valid UTF-8.
-    const std::string& GetText() const;
+    const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
     void Focus();
-    bool HasFocus() const;
+    bool HasFocus() const { return _focused; }
+
+private:
+    void OnPointerDown(const PointerEvent& /*event*/) override { Focus(); }
+    void OnStart() override { Refresh(); }
+    void OnUpdate() override;
+    void OnDisable() override { Blur(); }
+
+    void Blur();
+    bool WasTouchedElsewhere() const;
+    void Apply(const TextEdit& edit);
+    void Refresh();
+
+    std::string _text;
+    std::string _composition;
+    bool _focused = false;
+    float _lastEditAt = 0;
 };
 
 } // namespace Quillmere

@@ -8,7 +8,9 @@
 
 namespace Quillmere {
 
+class Canvas;
 class Painter;
+class UiRect;
 
 /// What a visible element looks like from outside. Rectangles are screen pixels from the bottom left.
 struct ElementReport {
@@ -32,12 +34,23 @@ public:
     /// Every visible element, those of world canvases too, in drawing order.
     std::vector<ElementReport> Report();
     /// How many times something has been laid out in this run.
-    int LayoutCount() const;
+    int LayoutCount() const { return _layoutCount; }
 
     // For the frame loop.
     void DeliverInput();
     void LayOutChanges();
     void Draw(Painter& painter);
+    /// Lays out an element and the shown ones below it, if anything there has changed.
+    void LayOut(UiRect& top);
+
+private:
+    /// The running screen canvases, from back to front.
+    const std::vector<Canvas*>& ScreenCanvases();
+    template <class Visit>
+    void ForEachHit(Vec2 pixels, Visit visit);
+
+    std::vector<Canvas*> _canvases;
+    int _layoutCount = 0;
 };
 
 UiSystem& Interface();
