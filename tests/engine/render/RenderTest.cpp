@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
 #include "engine/render/Material.h"
@@ -95,6 +96,17 @@ TEST_F(Rendering, ClippingCutsATurnedPictureWithoutSqueezingIt) {
     EXPECT_THAT(PixelAt({100, 190}), LooksLike(kRed));
     EXPECT_THAT(PixelAt({100, 210}), LooksLike(kGreen));
     EXPECT_THAT(PixelAt({120, 210}), LooksLike(kBlue));
+}
+
+TEST_F(Rendering, WhatRidesOnABodyIsDrawnBetweenItsPhysicsSteps) {
+    const auto body = CreateObjectWith<Body>();
+    body->Object().Add<BoxCollider>();
+    body->velocity = {90, 0};
+    Show(square, {}, kRed)->Object().SetParent(body);
+    ASSERT_TRUE(StepUntil([&] { return body->DrawOffset().Length() > 1.2f; }, 1));
+    camera->Object().localPosition = body->Position();
+    EXPECT_THAT(SeenAt(body->Position() + body->DrawOffset()), LooksLike(kRed));
+    EXPECT_THAT(SeenAt(body->Position()), LooksLike(kBlue));
 }
 
 TEST_F(Rendering, GradingHalvesTheLightForEachStopButSparesLamps) {
