@@ -1,6 +1,13 @@
 #include "app/Definition.h"
 
 #include "app/registry/Registry.h"
+#include "game/foundation/analytics/AnalyticsBootstrap.h"
+#include "game/foundation/analytics/AnalyticsServiceBootstrap.h"
+#include "game/foundation/config/ConfigBootstrap.h"
+#include "game/foundation/localization/BootLocale.h"
+#include "game/foundation/screen/OrientationLock.h"
+#include "game/foundation/services/CrashReporter.h"
+#include "game/foundation/services/SettingsManager.h"
 
 namespace Quillmere {
 
@@ -25,9 +32,18 @@ GameDefinition DefineGame(const OnlineOptions& online) {
     game.registerComponents = RegisterComponents;
     game.beforeDisplay = {
         [online] { StartOnlineServices(online); },
+        LockToPortrait,
+        SettingsManager::ApplyStoredSettings,
+        Config::ConfigBootstrap::Bootstrap,
     };
-    game.beforeFirstScene = {};
-    game.afterFirstScene = {};
+    game.beforeFirstScene = {
+        BootLocale::EnsureStartupLocale,
+        Crash::CrashBootstrap::Ensure,
+        Analytics::AnalyticsServiceBootstrap::EnsureExists,
+    };
+    game.afterFirstScene = {
+        Analytics::AnalyticsBootstrap::Ensure,
+    };
     return game;
 }
 

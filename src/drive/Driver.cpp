@@ -11,6 +11,7 @@
 #include "engine/device/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/foundation/modes/GameModeManager.h"
 #include "online/OnlineServices.h"
 
 namespace Quillmere {
@@ -24,6 +25,14 @@ void KeepToRealTimeWhileOnline() {
     const auto* online = FindLocal<OnlineServices>();
     if (online && online->IsWaitingOnNetwork())
         std::this_thread::sleep_for(std::chrono::duration<double>(Driver::kFrameSeconds));
+}
+
+void SelectMode(const std::string& name) {
+    using Game::GameModeManager;
+    const auto mode = ParseEnum<Game::GameMode>(name);
+    if (!mode) throw std::runtime_error(fmt::format("no game mode \"{}\"", name));
+    if (!GameModeManager::CanPlayMode(*mode)) GameModeManager::MarkTutorialCompleted();
+    GameModeManager::Ensure()->SelectMode(*mode);
 }
 
 bool PathEndsIn(const SceneObject& object, std::string_view names) {
@@ -46,8 +55,7 @@ Driver::Driver(DriverOptions options) {
         Online().onEventRecorded.Connect(
             [this](const std::string& name, const Json& params) { events.push_back({name, params}); });
     });
-    // WIRE(foundation): when options.mode is not empty, add a last beforeFirstScene hook that selects that mode (throw
-    // for an unknown name)
+    if (!options.mode.empty()) game.beforeFirstScene.emplace_back([&] { SelectMode(options.mode); });
     if (options.adjustGame) options.adjustGame(game);
 
     _runtime = std::make_unique<Runtime>(options.runtime, game);

@@ -20,7 +20,7 @@ struct DriverOptions {
     /// An empty data folder means a temporary one.
     RuntimeOptions runtime{.firstScene = "MainMenu", .seed = 1};
     OnlineOptions online;
-    /// The name of a game mode to select before the first scene.
+    /// The name of a game mode to select before the first scene. A locked one is unlocked.
     std::string mode;
     /// Changes the game before it starts, as tests do to add component types or to drop the hooks.
     std::function<void(GameDefinition&)> adjustGame;

@@ -47,6 +47,10 @@ inline constexpr std::string_view kLightsRedMaxSeconds = "traffic_lights.red_max
 inline constexpr std::string_view kLightsAmberSeconds = "traffic_lights.amber_s";
 inline constexpr std::string_view kLightsCooldownMinSeconds = "traffic_lights.cooldown_min_s";
 inline constexpr std::string_view kLightsSchedule = "traffic_lights.schedule_json";
+inline constexpr std::array kLightsKeys{
+    kLightsEnabled,         kLightsInArcade,           kLightsInTutorial,    kLightsInNoRush,
+    kLightsGreenMinSeconds, kLightsGreenMaxSeconds,    kLightsRedMinSeconds, kLightsRedMaxSeconds,
+    kLightsAmberSeconds,    kLightsCooldownMinSeconds, kLightsSchedule};
 
 inline constexpr std::string_view kDailyMissionCount = "missions.daily.count";
 inline constexpr std::string_view kWeeklyMissionCount = "missions.weekly.count";

@@ -18,6 +18,10 @@ std::string GetString(const Json& values, std::string_view key, std::string_view
 /// A number other than 0, a boolean, or "true" or "false" in any letter case.
 bool GetSwitch(const Json& values, std::string_view key, bool fallback);
 
+/// Stricter about texts: only the device's own decimal mark, and no fraction at all for an integer.
+float GetRegionalFloat(const Json& values, std::string_view key, float fallback);
+int GetWholeInt(const Json& values, std::string_view key, int fallback);
+
 /// An object or a list, also one that came as JSON text, as remote ones do. Null for anything else.
 Json GetStructure(const Json& values, std::string_view key);
 
@@ -25,6 +29,9 @@ Json GetStructure(const Json& values, std::string_view key);
 std::optional<double> ParseNumber(std::string_view text);
 /// "true" or "false" in any letter case.
 std::optional<bool> ParseSwitch(std::string_view text);
+/// The nearest value of the type; nothing for a number beyond its range.
+std::optional<float> ToFloat(std::optional<double> number);
+std::optional<int> ToInt(std::optional<double> number);
 /// A text as it is, and any other value as JSON.
 std::string TextForm(const Json& value);
 

@@ -41,7 +41,7 @@ public:
 private:
     void OnCreate() override { ClaimLastingInstance(); }
     Task<> Load() override;
-    void LogChanges(const std::string& source, const std::vector<Change>& changes) const override;
+    void LogChanges(Source source, const std::string& name, const std::vector<Change>& changes) const override;
 };
 
 } // namespace Quillmere::Config

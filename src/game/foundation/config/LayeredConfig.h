@@ -47,15 +47,15 @@ protected:
     /// Joins the load that is running, or starts another.
     Task<> JoinOrStartLoad();
 
-    /// Null when the file is missing or holds no values.
-    static Json LoadCache();
+    /// Nothing when the file is missing or holds no values.
+    static std::optional<Json> LoadCache();
     void SaveCache() const;
     /// Gives the reason when the file is still there.
     static std::optional<std::string> DeleteCache();
 
 private:
     virtual Task<> Load() = 0;
-    virtual void LogChanges(const std::string& source, const std::vector<Change>& changes) const = 0;
+    virtual void LogChanges(Source source, const std::string& name, const std::vector<Change>& changes) const = 0;
 
     Json _values = Json::Object();
     Origins _origins;

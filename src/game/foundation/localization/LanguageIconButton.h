@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -17,6 +19,8 @@ public:
     Ref<Image> highlightFrame;
     std::function<void(const std::string& code)> onClickLanguageCode;
 
+    /// Selects the buttons of one language, and no others.
+    static void Highlight(const std::vector<Ref<LanguageIconButton>>& buttons, std::string_view code);
     void SetSelected(bool selected) const;
 
     void Describe(Schema& schema) override;
