@@ -10,7 +10,7 @@ Refs Build(ObjectArg parent, std::string_view instructionsText, Sprite closeIcon
     const auto box =
         Ui::Panel(panel, "InstrBodyContainer", Ui::kListBackground).Anchors({0.08f, 0.08f}, {0.92f, 0.88f});
     const auto body = Ui::Label(box, "InstrBody", {"UI", "howto_body", instructionsText}).Size(60);
-    body.Aligned(Align::TopLeft).ShrinkToFit().Anchors({0.02f, 0.05f}, {0.98f, 0.95f});
+    body.Aligned(Align::TopLeft).ShrinkToFit().Shadowed().Anchors({0.02f, 0.05f}, {0.98f, 0.95f});
     return {&panel.Object(), Ui::CloseIcon(panel, "InstrCloseButton", {}, std::move(closeIcon)), body};
 }
 
