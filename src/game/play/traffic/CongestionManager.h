@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Singleton.h"
+
+namespace Quillmere {
+
+/// Watches for a jam, when every lane that is not on red is blocked, and takes reputation if one outlasts a countdown.
+class CongestionManager : public Singleton<CongestionManager> {
+public:
+    /// A countdown that is running keeps its length.
+    void ApplyConfig(bool enabled, int counterSeconds, int cooldownSeconds, int penalty);
+    void NotifySpawnSucceeded();
+    /// No lane had room for a new vehicle.
+    void NotifySpawnBlocked();
+
+    bool IsCounting() const { return _counterRunning; }
+    static bool AllLanesBlockedOrUnsafe();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    void TryStartCounter();
+    Routine CountDown();
+    void CancelCounter(std::string_view reason);
+    void ApplyPenalty() const;
+    void StartCooldown();
+    void Reset();
+    static void RenderJamHud(float seconds);
+
+    bool _enabledFlag = true;
+    int _counterSeconds = 10;
+    int _cooldownSeconds = 2;
+    int _penalty = 1;
+
+    bool _counterRunning = false;
+    /// When the present jam was first seen; negative without one.
+    float _allBlockedSince = -1;
+    RoutineHandle _counter;
+    RoutineHandle _cooldown;
+};
+
+} // namespace Quillmere
