@@ -8,7 +8,7 @@
 
 namespace Quillmere {
 
-struct UIIconLibrary;
+class UIIconLibrary;
 
 /// The head-up display of a match, and the keeper of the game clock. It builds the top panel, the feedback popups and
 /// the pause, confirmation and game-over screens under "GameCanvas", and pauses by itself when the player looks away.
@@ -24,7 +24,7 @@ public:
     Sprite timeIcon;
     Sprite pauseIcon;
     /// Handed to the options and how-to-play panels.
-    std::shared_ptr<const UIIconLibrary> iconLibrary;
+    Ref<UIIconLibrary> iconLibrary;
     Sprite soundIconSprite;
     Sprite vibrationIconSprite;
     Sprite disabledOverlaySprite;
@@ -67,6 +67,7 @@ private:
     void OnBackgroundChanged(bool inBackground) override;
 
     void AdvanceClock();
+    void ShowClock(int minutes);
     void FollowAttention(bool playerIsPresent);
 
     void WireButtons();
@@ -78,12 +79,14 @@ private:
     void OnConfirmRestart();
     void OnConfirmRestartTutorial();
     void OnConfirmGoToMainMenu();
-    void OnCancelRestart();
+    void CloseConfirmation();
     void StartNewMatch();
 
     std::unique_ptr<Screens> _screens;
     float _realTimeAccumulator = 0;
     bool _pausedBySystem = false;
+    /// The pause lifts the panel over its menu; afterwards it goes back, under the sheet and the cards.
+    int _panelIndexInPlay = 0;
 };
 
 } // namespace Quillmere

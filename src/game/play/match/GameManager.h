@@ -13,13 +13,11 @@ class Json;
 /// owns the time scale.
 class GameManager : public Singleton<GameManager> {
 public:
-    static constexpr const char* MainMenuSceneName = "MainMenu";
-
     /// Who asked for a pause. The match runs again only when both have let go, so that leaving the pause menu does not
     /// start the traffic under a card that is still being read.
     enum class PausedBy { Match, Hud };
 
-    /// 0 counts as 1.
+    /// 0 counts as 1, and the menu always runs at 1.
     float gameSpeed = 1;
     /// For reading: `PauseGame`, `ResumeGame` and `GameOver` change them.
     bool isGamePaused = false;
@@ -44,6 +42,8 @@ public:
     int GetGameStartHour() const;
     int GetGameStartMinute() const;
     int GetGameStartTimeMinutes() const;
+    /// The best score of all time, this match's included.
+    static int PersonalBest();
     /// The personal best as it stood when this match began.
     int BestScoreBeforeMatch() const { return _bestScoreBeforeMatch; }
 
@@ -73,6 +73,7 @@ private:
     bool _pausedByHud = false;
     double _matchStartUnscaledTime = 0;
     int _bestScoreBeforeMatch = 0;
+    Ref<SceneObject> _noRushCard;
 };
 
 } // namespace Quillmere

@@ -5,29 +5,27 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "game/foundation/ui/FontManager.h"
 #include "game/play/vehicles/VehicleTimerStyle.h"
 
 namespace Quillmere {
 
-class Font;
 class Text;
 class UiRect;
 class VehicleController;
 
 /// The number by a waiting vehicle that shows the seconds left of its wait. All such labels share one screen canvas.
-class VehicleTimer : public Component, public VehicleTimerStyle {
+class VehicleTimer : public Component, public VehicleTimerStyle, public TimerFontUser {
 public:
     /// Every label built from now on goes on this canvas.
     static void SetTimersCanvas(Ref<UiRect> canvas);
-    /// From white through yellow to red.
-    static Color ColorFor(float remainingSeconds);
 
     void SetFontSize(int size);
     void SetTimerOffset(float offset) { timerOffsetY = offset; }
     void SetTimerColor(Color color);
     /// An empty format keeps the present one.
     void SetDisplayFormat(bool withDecimals, std::string_view format, float minStep);
-    void SetGameFont(std::shared_ptr<Font> font);
+    void SetGameFont(std::shared_ptr<Font> font) override;
     /// The outline comes with the font, so there is nothing to set.
     void SetTimerOutline(float /*width*/, Color /*color*/) {}
 
@@ -42,6 +40,7 @@ private:
 
     void BuildLabel();
     bool ShouldShow() const;
+    void Withdraw();
     void ShowRemaining(float seconds);
     void FollowVehicle();
     Routine PulseOut();
@@ -52,6 +51,7 @@ private:
     Ref<Text> _text;
     std::optional<float> _lastDisplayedTime;
     bool _finishFeedbackStarted = false;
+    RoutineHandle _pulse;
 };
 
 } // namespace Quillmere

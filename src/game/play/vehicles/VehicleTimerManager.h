@@ -7,6 +7,7 @@ namespace Quillmere {
 
 class UiRect;
 class VehicleController;
+class VehicleTimer;
 
 /// Holds the style of the countdown labels and gives vehicles theirs. In a scene without one, no vehicle has a label.
 class VehicleTimerManager : public Component, public VehicleTimerStyle {
@@ -30,6 +31,7 @@ public:
 
 private:
     void OnStart() override;
+    void ApplyStyle(VehicleTimer& timer) const;
     void ApplyConfigurationNow() const;
 };
 

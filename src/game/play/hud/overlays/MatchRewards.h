@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Quillmere {
+
+/// The brevins that the end of a match pays.
+struct MatchRewards {
+    /// For the game hours played.
+    int hourly = 0;
+    /// For the streaks of correct decisions.
+    int streak = 0;
+
+    /// Pays both, and says how much they came to.
+    static MatchRewards Grant();
+};
+
+} // namespace Quillmere
