@@ -4,8 +4,30 @@
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scenes.h"
+#include "game/foundation/modes/GameModeManager.h"
+#include "game/play/MatchState.h"
+#include "game/play/inspection/ReputationManager.h"
+#include "game/play/inspection/ScoreManager.h"
 
 namespace Quillmere {
+
+namespace {
+
+void DescribeMatch(Json& state) {
+    const auto clock = MatchState::ClockMinutes();
+    if (!clock) return;
+    const auto modes = Game::GameModeManager::Instance();
+    const auto score = ScoreManager::Instance();
+    const auto reputation = ReputationManager::Instance();
+    state.Set("mode", modes ? Json(NameOf(modes->CurrentMode())) : Json());
+    state.Set("paused", MatchState::IsPaused());
+    state.Set("over", MatchState::IsOver());
+    state.Set("clock", *clock);
+    state.Set("score", score ? score->score : 0);
+    state.Set("reputation", reputation ? Json(reputation->currentReputation) : Json());
+}
+
+} // namespace
 
 Json DescribeGameState() {
     Json state = Json::Object({{"scene", Scenes().CurrentName()},
@@ -15,7 +37,7 @@ Json DescribeGameState() {
                                {"vibrations", Device().VibrationCount()}});
     // WIRE(progression): balance
 
-    // WIRE(match): during a match, mode, paused, over, clock, score, reputation
+    DescribeMatch(state);
 
     // WIRE(tutorial): during a match, tutorialStep
 

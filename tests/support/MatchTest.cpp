@@ -1,0 +1,69 @@
+#include "support/MatchTest.h"
+
+#include "engine/scene/Assets.h"
+#include "engine/storage/Files.h"
+#include "game/play/inspection/ReputationManager.h"
+#include "game/play/inspection/ScoreManager.h"
+#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "online/store/Protocol.h"
+
+namespace Quillmere {
+
+void Match::StartMatch(std::string_view mode) {
+    Preset("tutorial_completed", 1);
+    options.mode = mode;
+    Start("SampleScene");
+}
+
+void Match::StartQuietMatch(std::string_view mode) {
+    StartMatch(mode);
+    QuietenRoad();
+}
+
+void Match::QuietenRoad() {
+    const auto spawner = Find<VehicleSpawner>();
+    // The spawner starts its lanes only once the configuration has arrived.
+    Step(0.25);
+    spawner->StopSpawning();
+    spawner->SetSpecialsOverride(false, "Test");
+    for (const int lane : {kLeft, kCentre, kRight}) spawner->ClearLaneVehicles(lane);
+}
+
+void Match::Configure(const Json::Members& values) {
+    if (!options.online.remoteConfig) {
+        options.online.remoteConfig = AssetLibrary({SharedFolder("assets")}).ReadJson(Protocol::kShippedConfigPath);
+    }
+    for (const auto& [key, value] : values) options.online.remoteConfig->Set(key, value);
+}
+
+Ref<VehicleController> Match::Spawn(int lane, std::optional<TipoDenuncia> infraction) {
+    const auto spawner = Find<VehicleSpawner>();
+    return infraction ? spawner->SpawnTutorialVehicleWithType(lane, *infraction)
+                      : spawner->SpawnTutorialVehicle(lane, false);
+}
+
+Ref<VehicleController> Match::SpawnAndWaitAtLine(int lane, std::optional<TipoDenuncia> infraction) {
+    const auto vehicle = Spawn(lane, infraction);
+    EXPECT_TRUE(StepUntil([&] { return vehicle->isInCheckpoint && vehicle->currentSpeed == 0; }));
+    return vehicle;
+}
+
+void Match::Decide(Ref<VehicleController> vehicle, Verdict verdict) {
+    TapOn(vehicle);
+    Tap(verdict == Verdict::Pass ? "PassButton" : "ReportButton");
+}
+
+void Match::LoseReputation(std::optional<int> points) {
+    for (int left = points.value_or(Reputation()); left > 0; --left)
+        ReputationManager::Instance()->ReportIncorrectDecision();
+}
+
+int Match::Reputation() {
+    return ReputationManager::Instance()->currentReputation;
+}
+
+int Match::Score() {
+    return ScoreManager::Instance()->score;
+}
+
+} // namespace Quillmere
