@@ -8,6 +8,7 @@
 #include "game/foundation/screen/OrientationLock.h"
 #include "game/foundation/services/CrashReporter.h"
 #include "game/foundation/services/SettingsManager.h"
+#include "game/play/traffic/lights/TrafficLightManager.h"
 #include "game/play/vehicles/TimersOverlayCameraSetup.h"
 
 namespace Quillmere {
@@ -45,6 +46,7 @@ GameDefinition DefineGame(const OnlineOptions& online) {
     game.afterFirstScene = {
         Analytics::AnalyticsBootstrap::Ensure,
         TimersOverlayCameraSetup::Install,
+        TrafficLightsBootstrap::Boot,
     };
     return game;
 }

@@ -1,5 +1,6 @@
 #include "drive/GameState.h"
 
+#include "drive/TrafficState.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
@@ -8,6 +9,7 @@
 #include "game/play/MatchState.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/inspection/ScoreManager.h"
+#include "game/play/traffic/lanes/LaneManager.h"
 
 namespace Quillmere {
 
@@ -41,7 +43,7 @@ Json DescribeGameState() {
 
     // WIRE(tutorial): during a match, tutorialStep
 
-    // WIRE(traffic): during a match, lights and vehicles
+    if (Find<LaneManager>()) DescribeTraffic(state);
 
     // WIRE(incidents): during a match, accidents
     return state;

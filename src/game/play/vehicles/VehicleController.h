@@ -149,8 +149,8 @@ private:
     void MaintainCheckpointStop();
     Routine WaitAtCheckpoint();
     void TimeOut();
-    void ShowCheckpointTimeoutPopup();
-    /// Adds the vehicle's lane, infraction and mode to an event.
+    static void ShowCheckpointTimeoutPopup();
+    /// Adds the vehicle's infraction and the mode to an event.
     void TrackCheckpointEvent(std::string_view name, Json::Members payload) const;
     float ElapsedWait() const;
 

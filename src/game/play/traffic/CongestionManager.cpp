@@ -1,0 +1,149 @@
+#include "game/play/traffic/CongestionManager.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "game/foundation/analytics/Analytics.h"
+#include "game/foundation/analytics/AnalyticsEvents.h"
+#include "game/foundation/modes/GameModeManager.h"
+#include "game/play/MatchState.h"
+#include "game/play/TutorialHooks.h"
+#include "game/play/hud/feedback/GameFeedbackManager.h"
+#include "game/play/inspection/ReputationManager.h"
+#include "game/play/traffic/lanes/LaneManager.h"
+#include "game/play/traffic/lights/TrafficLightManager.h"
+
+namespace Quillmere {
+
+namespace {
+
+namespace Events = Analytics::AnalyticsEvents::Congestion;
+
+/// A lane with more vehicles than this on their way is blocked.
+constexpr int kMostVehiclesInFreeLane = 3;
+/// How long a jam must last before its countdown starts.
+constexpr float kPatienceSeconds = 1;
+constexpr int kTickMs = 100;
+constexpr int kMsPerSecond = 1000;
+/// More points than any match has to lose.
+constexpr int kHeaviestPenalty = 1000;
+
+float ToSeconds(int milliseconds) {
+    return static_cast<float>(milliseconds) / kMsPerSecond;
+}
+
+} // namespace
+
+void CongestionManager::ApplyConfig(bool enabled, int counterSeconds, int cooldownSeconds, int penalty) {
+    _enabledFlag = enabled;
+    _counterSeconds = std::max(1, counterSeconds);
+    _cooldownSeconds = std::max(0, cooldownSeconds);
+    _penalty = std::max(0, penalty);
+}
+
+void CongestionManager::NotifySpawnSucceeded() {
+    _allBlockedSince = -1;
+    CancelCounter("spawn_succeeded");
+}
+
+void CongestionManager::NotifySpawnBlocked() {
+    if (_enabledFlag) TryStartCounter();
+}
+
+bool CongestionManager::AllLanesBlockedOrUnsafe() {
+    const auto road = Find<LaneManager>();
+    if (!road || road->lanes.empty()) return true;
+    bool anyOpen = false;
+    for (const LaneManager::LaneData& lane : road->lanes) {
+        if (TrafficLightManager::StateOf(lane.laneIndex) == TrafficLightManager::TLState::Red) continue;
+        if (LaneManager::CountVehiclesInLane(lane) <= kMostVehiclesInFreeLane && LaneManager::IsLaneSafeForSpawn(lane))
+            return false;
+        anyOpen = true;
+    }
+    return anyOpen;
+}
+
+void CongestionManager::OnCreate() {
+    if (!ClaimLastingInstance()) return;
+    const auto modes = Game::GameModeManager::Ensure();
+    modes->OnMatchBegan.Connect(*this, [this] { Reset(); });
+    modes->OnMatchEnded.Connect(*this, [this] { Reset(); });
+    Scenes().onLoaded.Connect(*this, [this](const std::string& /*scene*/) { Reset(); });
+}
+
+void CongestionManager::OnUpdate() {
+    const auto road = Find<LaneManager>();
+    if (!_enabledFlag || _counterRunning || _cooldown.IsRunning() || !road || road->lanes.empty()) return;
+    if (!AllLanesBlockedOrUnsafe()) {
+        _allBlockedSince = -1;
+        return;
+    }
+    if (_allBlockedSince < 0) _allBlockedSince = Clock().Now();
+    if (Clock().Now() - _allBlockedSince >= kPatienceSeconds) TryStartCounter();
+}
+
+void CongestionManager::TryStartCounter() {
+    if (_counterRunning || _cooldown.IsRunning()) return;
+    _counterRunning = true;
+    Analytics::Track(Events::CounterStart, {{"duration_s", _counterSeconds}});
+    if (TutorialHooks& tutorial = TutorialHooks::Current(); tutorial.IsRunning())
+        Guarded([&] { tutorial.NotifyJamStarted(); });
+    _counter = Run(CountDown());
+}
+
+Routine CongestionManager::CountDown() {
+    int remainingMs = SaturatingMultiply(_counterSeconds, kMsPerSecond);
+    RenderJamHud(ToSeconds(remainingMs));
+    while (remainingMs > 0) {
+        co_await Seconds(ToSeconds(kTickMs));
+        remainingMs = std::max(0, remainingMs - kTickMs);
+        RenderJamHud(ToSeconds(remainingMs));
+        if (!AllLanesBlockedOrUnsafe()) co_return CancelCounter("lanes_free");
+        if (remainingMs % kMsPerSecond == 0) Analytics::Track(Events::CounterTick, {{"remaining_ms", remainingMs}});
+    }
+
+    _counterRunning = false;
+    GameFeedbackManager::HideCongestionCounter();
+    if (_penalty == 0) co_return Analytics::Track(Events::CounterStop, {{"result", "cleared"}});
+    ApplyPenalty();
+    StartCooldown();
+}
+
+void CongestionManager::CancelCounter(std::string_view reason) {
+    if (!std::exchange(_counterRunning, false)) return;
+    _counter.Stop();
+    if (GameFeedbackUI::Instance()) GameFeedbackManager::HideCongestionCounter();
+    Analytics::Track(Events::CounterStop, {{"result", "canceled"}, {"reason", reason}});
+}
+
+void CongestionManager::ApplyPenalty() const {
+    if (const auto reputation = ReputationManager::Instance()) {
+        for (int point = 0; point < std::min(_penalty, kHeaviestPenalty); ++point) reputation->ApplyCongestionPenalty();
+    }
+    if (TutorialHooks& tutorial = TutorialHooks::Current(); tutorial.IsRunning())
+        Guarded([&] { tutorial.NotifyLaneOvercrowding(-1, 0); });
+    GameFeedbackManager::ShowJamPenalty();
+    Analytics::Track(Events::Penalty, {{"penalty", _penalty}});
+}
+
+void CongestionManager::StartCooldown() {
+    Analytics::Track(Events::CounterStop, {{"cooldown_s", _cooldownSeconds}});
+    if (_cooldownSeconds > 0 && !MatchState::IsOver())
+        _cooldown = After(Seconds(static_cast<float>(_cooldownSeconds)), [] {});
+}
+
+void CongestionManager::Reset() {
+    CancelCounter("match_ended");
+    _cooldown.Stop();
+    _allBlockedSince = -1;
+}
+
+void CongestionManager::RenderJamHud(float seconds) {
+    const auto popups = GameFeedbackUI::Instance();
+    if (!popups) return;
+    const std::string detail = ReplaceAll(FormatFixed(seconds, 1), ".", ",") + " segundos para la penalización";
+    popups->ShowTopPersistent(GameFeedbackUI::FeedbackType::Jam, "¡Atasco!", detail);
+}
+
+} // namespace Quillmere

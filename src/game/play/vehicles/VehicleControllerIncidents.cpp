@@ -1,0 +1,80 @@
+// What emergencies, accidents and tow trucks do to a vehicle.
+
+#include "engine/Engine.h"
+#include "engine/physics/Body.h"
+#include "game/play/emergencies/VehicleSpecialSirenController.h"
+#include "game/play/glow/GlowManager.h"
+#include "game/play/glow/VehicleGlowController.h"
+#include "game/play/vehicles/VehicleController.h"
+#include "game/play/vehicles/papers/VehicleData.h"
+
+namespace Quillmere {
+
+namespace {
+
+constexpr Color kAccidentGlow{1, 0.1f, 0.1f, 1};
+constexpr float kTowExitY = -12;
+
+} // namespace
+
+void VehicleController::ActivateAsEmergency() {
+    isActivatedAsSpecial = true;
+    if (const auto siren = Get<VehicleSpecialSirenController>()) siren->TryAutoEnableSiren();
+}
+
+bool VehicleController::IsSpecialVehicle() const {
+    const auto papers = isActivatedAsSpecial ? Get<VehicleData>() : nullptr;
+    return papers && papers->isSpecialVehicle;
+}
+
+void VehicleController::SetBypassCheckpoint(bool bypass) {
+    if (std::exchange(bypassCheckpoint, bypass) != bypass)
+        Log::Info("[VC] Vehículo {} configurado para saltarse checkpoint: {}", Name(), bypass);
+}
+
+bool VehicleController::ShouldIgnoreBrakingForAccident() const {
+    // WIRE(incidents): true for a VehicleAccidentBehavior that will cause an accident and has not triggered it
+    return false;
+}
+
+void VehicleController::SetAccidentState() {
+    if (Position().y >= kAccidentFreeFromY) {
+        return Log::Info("[VehicleController] Accident blocked for {}: position.y={:.2f} >= 7", Name(), Position().y);
+    }
+    currentState = VehicleState::Accident;
+    isMoving = false;
+    isStopped = true;
+    CancelCheckpointTimer();
+
+    const auto glows = Find<GlowManager>();
+    const auto glow = GetOrAdd<VehicleGlowController>();
+    glow->SetGlowEnabled(true);
+    glow->ForceCustomGlowColor(glows ? glows->GetAccidentGlowColor() : kAccidentGlow);
+}
+
+void VehicleController::ClearAccidentStateForTowTruck() {
+    if (!IsInAccidentState()) return Log::Warning("[VC] {} no está en un accidente", Name());
+    currentState = VehicleState::Moving;
+    isStopped = isInCheckpoint = false;
+    if (const auto glow = Get<VehicleGlowController>()) glow->SetGlowEnabled(false);
+}
+
+void VehicleController::StartTowTruckMovement(float speed) {
+    currentState = VehicleState::BeingTowed;
+    isStopped = isInCheckpoint = false;
+    SetBypassCheckpoint(true);
+    if (_body) Run(FollowTowTruck(speed));
+}
+
+Routine VehicleController::FollowTowTruck(float speed) {
+    _body->type = Body::Type::Dynamic;
+    // The pull is renewed at every step, so that brushing another vehicle cannot strand this one.
+    do {
+        _body->velocity = {0, -speed};
+        co_await NextPhysicsStep();
+    } while (Position().y > kTowExitY);
+    _body->velocity = {0, -speed};
+    Log::Info("[Vehicle] {} reached exit point and will be destroyed by the system", Name());
+}
+
+} // namespace Quillmere
