@@ -103,6 +103,7 @@ void LeaderboardManager::SetLocalPlayerName(std::string_view name) {
 }
 
 void LeaderboardManager::RememberError(const std::string& message) {
+    _failureCount = SaturatingAdd(_failureCount, 1);
     _lastErrorMessage = message;
     _lastErrorReason = Classify(message);
 }

@@ -35,6 +35,8 @@ public:
     /// Of the last read or write of the board that failed.
     const std::optional<std::string>& LastErrorMessage() const { return _lastErrorMessage; }
     LeaderboardErrorReason LastErrorReason() const { return _lastErrorReason; }
+    /// How many have failed so far. A success leaves the last error as it is, so this tells whether a call added one.
+    int FailureCount() const { return _failureCount; }
 
     void Describe(Schema& schema) override;
 
@@ -43,6 +45,7 @@ private:
     void RememberError(const std::string& message);
 
     bool _initialized = false;
+    int _failureCount = 0;
     std::optional<std::string> _lastErrorMessage;
     LeaderboardErrorReason _lastErrorReason = LeaderboardErrorReason::None;
 };

@@ -7,6 +7,7 @@
 #include "game/foundation/services/SettingsManager.h"
 #include "game/foundation/ui/Kit.h"
 #include "game/foundation/ui/OptionsPanelLayout.h"
+#include "game/foundation/ui/PartAt.h"
 #include "game/foundation/ui/UIIconLibrary.h"
 
 namespace Quillmere::UI::Menu::OptionsPanelBuilder {
@@ -20,12 +21,6 @@ struct State {
     Ref<SceneObject> panel;
     Signal<> onClosed;
 };
-
-template <class T>
-Ref<T> PartAt(ObjectArg panel, std::string_view path) {
-    const Ref<SceneObject> child = panel->FindChild(path);
-    return child ? child->Get<T>() : nullptr;
-}
 
 /// An authored panel may keep these buttons among its rows.
 Ref<Button> WideButton(ObjectArg panel, const std::string& name) {
