@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "game/play/glow/GlowLook.h"
 #include "game/play/glow/VehicleGlowStyle.h"
 
@@ -15,6 +17,9 @@ struct GlowTheme : GlowLook, VehicleGlowStyle {
     bool enablePulse = true;
     Color accidentGlowColor{1, 0.1f, 0.1f, 1};
     Color towSelectionGlowColor{1, 0.6f, 0.1f, 1};
+    /// Points of time and progress, kept with a theme for its author; the fades themselves are linear.
+    std::vector<Vec2> fadeInCurve;
+    std::vector<Vec2> fadeOutCurve;
     std::string themeName = "Default";
 
     void Describe(Schema& schema);

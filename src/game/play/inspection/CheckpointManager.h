@@ -61,6 +61,7 @@ private:
     void TrackDecisionUiShown(std::string_view surface) const;
     void Decide(bool approved);
     void EndDecision();
+    void HidePanel() const;
 
     std::deque<Ref<VehicleController>> _waitingVehicles;
     Ref<VehicleController> _currentVehicle;

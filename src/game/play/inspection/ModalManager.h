@@ -79,13 +79,13 @@ private:
     void BuildPapers(ObjectArg content);
     void BuildButtons(ObjectArg content);
     void WireButtons();
+    const TextTheme& Theme() const;
 
     void FollowSelection();
     void SuspendGlow(Ref<VehicleController> vehicle);
     void RestoreGlow();
     void ShowPicture(Ref<VehicleController> vehicle);
     void UpdatePreviewTimer(Ref<VehicleController> vehicle);
-    void HideSheet();
     void Decide(bool approved);
 
     void CheckModalInitialState() const;
@@ -95,6 +95,8 @@ private:
     Ref<Image> _spritePreview;
     Ref<RawImage> _vehicleRealtimeRawImage;
     Ref<Text> _modalTimerText;
+    /// What the countdown reads, in tenths of a second.
+    int _shownTenths = 0;
     Ref<VehicleGlowController> _lastSelectedGlow;
     bool _lastSelectedGlowEnabled = false;
     bool _isSystemReady = false;

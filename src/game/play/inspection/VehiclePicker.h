@@ -29,8 +29,9 @@ protected:
     void OnStart() override;
     void OnDrawDebug(DebugShapes& shapes) override;
 
-    /// Handles this frame's press of the first finger, and that of the mouse.
-    void PollTaps();
+    /// These handle this frame's press of the first finger, and that of the mouse.
+    void PollTouch();
+    void PollMouse();
     /// Selects the vehicle near a point of the screen, or else none.
     virtual void HandleTouch(Vec2 screenPosition);
     virtual void SelectVehicle(Ref<VehicleController> vehicle) { selectedVehicle = vehicle; }

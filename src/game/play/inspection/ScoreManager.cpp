@@ -1,0 +1,24 @@
+#include "game/play/inspection/ScoreManager.h"
+
+#include "engine/Engine.h"
+#include "game/play/hud/GameHUDManager.h"
+
+namespace Quillmere {
+
+void ScoreManager::Award(int points) {
+    const auto keeper = Instance();
+    if (!keeper) return;
+    keeper->AddPoints(points);
+    keeper->ShowOnHud();
+}
+
+void ScoreManager::AddPoints(int points) {
+    score = SaturatingAdd(score, points);
+    // WIRE(progression): statistics "score_updated" {"score": score}, then MissionsService::NotifyPointsGained(points)
+}
+
+void ScoreManager::ShowOnHud() const {
+    if (const auto hud = Find<GameHUDManager>()) hud->SetScore(score);
+}
+
+} // namespace Quillmere
