@@ -1,5 +1,9 @@
 #include "app/registry/Registry.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/devtools/glow/CheckpointArchGlowSetup.h"
+#include "game/devtools/glow/CheckpointArchRenderer.h"
+#include "game/devtools/glow/GlowFadeSetup.h"
+#include "game/devtools/inspection/ModalQuickSetup.h"
 #include "game/devtools/timers/VehicleTimerAutoConfig.h"
 #include "game/devtools/timers/VehicleTimerCleanup.h"
 #include "game/devtools/timers/VehicleTimerSetup.h"
@@ -8,6 +12,8 @@ namespace Quillmere {
 
 void RegisterDevtoolsComponents(ComponentRegistry& registry) {
     registry.Add<VehicleTimerSetup, VehicleTimerCleanup, VehicleTimerAutoConfig>();
+    registry.Add<GlowFadeSetup, CheckpointArchGlowSetup, CheckpointArchRenderer>();
+    registry.Add<ModalQuickSetup>();
 }
 
 } // namespace Quillmere

@@ -47,8 +47,8 @@ Ref<SceneObject> CheckpointArchGlowSetup::FindCheckpointArch() {
     if (const auto setup = Find<CheckpointArchSetup>()) return &setup->Object();
     if (const auto renderer = Find<CheckpointArchRenderer>()) return &renderer->Object();
     if (const auto named = FindObject("CheckpointArch")) return named;
-    const auto lookalike =
-        FindIf<SpriteRenderer>([](const SpriteRenderer& sprite) { return ContainsIgnoringCase(sprite.Name(), "arch"); });
+    const auto lookalike = FindIf<SpriteRenderer>(
+        [](const SpriteRenderer& sprite) { return ContainsIgnoringCase(sprite.Name(), "arch"); });
     return lookalike ? &lookalike->Object() : nullptr;
 }
 

@@ -23,7 +23,8 @@ void CheckModalSystemStatus() {
     const auto sheet = Find<ModalManager>();
     const auto selector = Find<VehicleSelector>();
     Log::Info("[Modal] ModalManager: {}, VehicleSelector: {}", static_cast<bool>(sheet), static_cast<bool>(selector));
-    if (sheet) Log::Info("[Modal] Abierto: {}, vehículo: {}", sheet->isModalOpen, NameOrNone(sheet->GetCurrentVehicle()));
+    if (sheet)
+        Log::Info("[Modal] Abierto: {}, vehículo: {}", sheet->isModalOpen, NameOrNone(sheet->GetCurrentVehicle()));
     if (selector) Log::Info("[Modal] Seleccionado: {}", NameOrNone(selector->selectedVehicle));
 }
 

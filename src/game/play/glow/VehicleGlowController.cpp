@@ -146,11 +146,11 @@ Color VehicleGlowController::GetCurrentGlowColor() const {
 
 Color VehicleGlowController::GetColorForOutcome(DecisionOutcome outcome) const {
     switch (outcome) {
-    case DecisionOutcome::ApprovedCorrect: return approvedCorrectColor;
-    case DecisionOutcome::DeniedCorrect: return deniedCorrectColor;
-    case DecisionOutcome::ApprovedIncorrect: return approvedIncorrectColor;
-    case DecisionOutcome::DeniedIncorrect: return deniedIncorrectColor;
-    default: return defaultColor;
+        case DecisionOutcome::ApprovedCorrect: return approvedCorrectColor;
+        case DecisionOutcome::DeniedCorrect: return deniedCorrectColor;
+        case DecisionOutcome::ApprovedIncorrect: return approvedIncorrectColor;
+        case DecisionOutcome::DeniedIncorrect: return deniedIncorrectColor;
+        default: return defaultColor;
     }
 }
 

@@ -25,8 +25,7 @@ constexpr Vec2 kDebugBoxSize{10, 1};
 
 /// False once the vehicle has been judged, has timed out, has crashed or is gone.
 bool AwaitsDecision(Ref<VehicleController> vehicle) {
-    return vehicle && !vehicle->hasCompletedCheckpoint && !vehicle->IsInAccidentState() &&
-           vehicle->currentState != VehicleController::VehicleState::BeingTowed;
+    return vehicle && !vehicle->hasCompletedCheckpoint && !vehicle->IsCrashedOrTowed();
 }
 
 Ref<Button> ButtonIn(Ref<SceneObject> object) {
@@ -53,8 +52,9 @@ void TrackDecision(Ref<VehicleController> vehicle, bool approved, bool correct) 
     Analytics::Track("checkpoint_decision_made", std::move(payload));
 
     if (kind != NameOf(TipoDenuncia::SaltarseSemaforo)) return;
-    Analytics::Track(Analytics::AnalyticsEvents::TrafficLights::ViolationDecision,
-                     {{"action", action}, {"correct", correct}, {"lane", vehicle->currentLane}, {"mode", CurrentModeName()}});
+    Analytics::Track(
+        Analytics::AnalyticsEvents::TrafficLights::ViolationDecision,
+        {{"action", action}, {"correct", correct}, {"lane", vehicle->currentLane}, {"mode", CurrentModeName()}});
 }
 
 /// Unlike the sheet, the panel counts a correct pass towards the streak.
@@ -206,14 +206,14 @@ void CheckpointManager::DestroyVehicle(Ref<VehicleController> vehicle) {
 
 std::string_view CheckpointManager::GetMotivoDenuncia(TipoDenuncia infraction) {
     switch (infraction) {
-    case TipoDenuncia::CircularNoPermitido: return "Circular cuando el tipo de vehículo no puede";
-    case TipoDenuncia::Humos: return "Humos";
-    case TipoDenuncia::SinMatricula: return "Coche sin matrícula";
-    case TipoDenuncia::RevisionCaducada: return "Coche con la revisión caducada";
-    case TipoDenuncia::LicenciaCaducada: return "Conductor con licencia caducada";
-    case TipoDenuncia::LucesApagadas: return "Conductor con luces apagadas";
-    case TipoDenuncia::LucesFundidas: return "Luz fundida";
-    case TipoDenuncia::SaltarseSemaforo: return "Saltarse semáforo en rojo";
+        case TipoDenuncia::CircularNoPermitido: return "Circular cuando el tipo de vehículo no puede";
+        case TipoDenuncia::Humos: return "Humos";
+        case TipoDenuncia::SinMatricula: return "Coche sin matrícula";
+        case TipoDenuncia::RevisionCaducada: return "Coche con la revisión caducada";
+        case TipoDenuncia::LicenciaCaducada: return "Conductor con licencia caducada";
+        case TipoDenuncia::LucesApagadas: return "Conductor con luces apagadas";
+        case TipoDenuncia::LucesFundidas: return "Luz fundida";
+        case TipoDenuncia::SaltarseSemaforo: return "Saltarse semáforo en rojo";
     }
     return "Motivo desconocido";
 }

@@ -34,7 +34,8 @@ void TestReputationIntegration() {
     if (const auto reputation = ReputationManager::Instance()) {
         Log::Info("[Modal] Reputación: {}/{}", reputation->GetCurrentReputation(), reputation->GetMaxReputation());
     }
-    if (const auto checkpoint = Find<CheckpointManager>()) Log::Info("[Modal] Decisiones: {}", checkpoint->totalDecisions);
+    if (const auto checkpoint = Find<CheckpointManager>())
+        Log::Info("[Modal] Decisiones: {}", checkpoint->totalDecisions);
     Log::Info("[Modal] Panel de feedback: {}", static_cast<bool>(GameFeedbackUI::Instance()));
     Log::Info("[Modal] Decisión correcta: suma puntos; una denuncia correcta suma además a la racha");
     Log::Info("[Modal] Decisión incorrecta: resta un punto de reputación");
@@ -159,14 +160,16 @@ void ModalManager::ShowPicture(Ref<VehicleController> vehicle) {
 
 void ModalManager::UpdatePreviewTimer(Ref<VehicleController> vehicle) {
     if (!vehicle || !_modalTimerText) return;
-    const bool timed = !Game::GameModeManager::AreTimersOff() && !TutorialHooks::Current().ShouldDisableTimerFor(vehicle);
+    const bool timed =
+        !Game::GameModeManager::AreTimersOff() && !TutorialHooks::Current().ShouldDisableTimerFor(vehicle);
     _modalTimerText->Object().SetActive(timed);
     if (!timed) return;
 
     const float remaining = vehicle->RemainingWait();
     _modalTimerText->color = CountdownColor(remaining);
     const int tenths = RoundToInt(remaining * kTenthsPerSecond);
-    if (std::exchange(_shownTenths, tenths) != tenths) _modalTimerText->SetText(FormatFixed(tenths / kTenthsPerSecond, 1));
+    if (std::exchange(_shownTenths, tenths) != tenths)
+        _modalTimerText->SetText(FormatFixed(tenths / kTenthsPerSecond, 1));
 }
 
 void ModalManager::UpdateVehicleInfo(Ref<VehicleController> vehicle) const {

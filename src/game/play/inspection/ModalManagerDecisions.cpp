@@ -102,7 +102,8 @@ void ModalManager::ApplyDecisionEffects(Ref<VehicleController> vehicle, bool app
     if (const auto checkpoint = Find<CheckpointManager>()) checkpoint->StopDecisionTimer(vehicle);
     if (!vehicle) return; // the tutorial may have cleared the road
     vehicle->ResumeFromCheckpoint();
-    if (const auto glow = vehicle->Get<VehicleGlowController>()) glow->SetDecisionOutcome(OutcomeOf(approved, decisionCorrect));
+    if (const auto glow = vehicle->Get<VehicleGlowController>())
+        glow->SetDecisionOutcome(OutcomeOf(approved, decisionCorrect));
 }
 
 void ModalManager::TryApplyTutorialButtonForcing(Ref<VehicleController> vehicle) const {

@@ -37,8 +37,10 @@ Ref<Text> PaperText(ObjectArg area, std::string_view name, Ref<Text> authored, i
     return text;
 }
 
-Ref<Button> DecisionButton(ObjectArg area, std::string_view name, LocalizedText label, int size, Color face, Rect anchors) {
-    const auto button = Ui::TextButton(area, name, std::move(label), {.fontSize = static_cast<float>(size), .face = face});
+Ref<Button> DecisionButton(ObjectArg area, std::string_view name, LocalizedText label, int size, Color face,
+                           Rect anchors) {
+    const auto button =
+        Ui::TextButton(area, name, std::move(label), {.fontSize = static_cast<float>(size), .face = face});
     return button.Anchors(anchors.min, anchors.max).SizeDelta({-10, -10});
 }
 
@@ -72,7 +74,11 @@ void ModalManager::BuildPicture(ObjectArg content) {
 void ModalManager::BuildCountdown(ObjectArg content) {
     const auto row = Ui::Group(content, "TimerRow").Anchors({0.05f, 0.34f}, {0.4f, 0.41f});
     Ui::Icon(row, "LeftIcon", leftTimerIcon).Pivot({0, 0.5f}).Anchors({0, 0}, {0.3f, 1}).With<AspectFitter>();
-    _modalTimerText = Ui::Label(row, "TimerText", "0.0").Size(TimerFontSize(Theme())).NoWrap().Pivot({0, 0.5f}).Anchors({0.3f, 0}, {1, 1});
+    _modalTimerText = Ui::Label(row, "TimerText", "0.0")
+                          .Size(TimerFontSize(Theme()))
+                          .NoWrap()
+                          .Pivot({0, 0.5f})
+                          .Anchors({0.3f, 0}, {1, 1});
 }
 
 void ModalManager::BuildPapers(ObjectArg content) {

@@ -9,8 +9,8 @@
 #include "game/play/hud/GameHUDManager.h"
 #include "game/play/hud/feedback/GameFeedbackManager.h"
 #include "game/play/match/GameManager.h"
-#include "game/play/traffic/LaneManager.h"
-#include "game/play/traffic/VehicleSpawner.h"
+#include "game/play/traffic/lanes/LaneManager.h"
+#include "game/play/traffic/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/VehicleData.h"
 
@@ -46,7 +46,8 @@ void ReportMissingNeighbours() {
 } // namespace
 
 void ReputationManager::OnEnable() {
-    Scenes().onLoaded.Connect(*this, [this](const std::string&) { After(NextFrame(), [this] { UpdateReputationUI(); }); });
+    Scenes().onLoaded.Connect(*this,
+                              [this](const std::string&) { After(NextFrame(), [this] { UpdateReputationUI(); }); });
 }
 
 void ReputationManager::OnStart() {
@@ -117,9 +118,9 @@ void ReputationManager::ApplyInstantReputationLoss(std::string reason, Reputatio
     lastStreakForDisplay = 0;
     SetReputation(currentReputation - 1);
     switch (type) {
-    case ReputationLossType::IncorrectDecision: ++_losses.incorrectDecisions; break;
-    case ReputationLossType::VehicleTimeout: ++_losses.timeouts; break;
-    case ReputationLossType::LaneOvercrowding: ++_losses.laneOvercrowding; break;
+        case ReputationLossType::IncorrectDecision: ++_losses.incorrectDecisions; break;
+        case ReputationLossType::VehicleTimeout: ++_losses.timeouts; break;
+        case ReputationLossType::LaneOvercrowding: ++_losses.laneOvercrowding; break;
     }
     if (currentReputation <= 0) TriggerGameOver();
 }
@@ -181,7 +182,8 @@ void ReputationManager::Describe(Schema& schema) {
 
 void ReputationManager::DescribeCommands(Schema& schema) {
     const auto logPercentage = [this] {
-        Log::Info("[Reputation] {:.1f} %, más del 10 %: {}", GetReputationPercentage(), HasMoreThan10PercentReputation());
+        Log::Info("[Reputation] {:.1f} %, más del 10 %: {}", GetReputationPercentage(),
+                  HasMoreThan10PercentReputation());
     };
     schema.Command("TestIncorrectDecision", [this] { ReportIncorrectDecision(); });
     schema.Command("TestVehicleTimeout", [this] { ReportVehicleTimeout(); });

@@ -49,8 +49,8 @@ void Denunciable::EvaluateDenunciaOnce() {
 }
 
 bool Denunciable::DrawByWeight() {
-    const std::optional<int> drawn =
-        WeightedChoice(Rng(), denunciasConfigurables, [](const ConfiguracionDenuncia& entry) { return entry.Weight(); });
+    const std::optional<int> drawn = WeightedChoice(Rng(), denunciasConfigurables,
+                                                    [](const ConfiguracionDenuncia& entry) { return entry.Weight(); });
     if (!drawn) return false;
     for (int i = *drawn; i < Count(denunciasConfigurables); ++i) {
         if (TryAssign(denunciasConfigurables[i].tipo)) return true;

@@ -80,11 +80,11 @@ void VehicleData::IssuePapers() {
 
 void VehicleData::ShowInfraction(TipoDenuncia infraction) {
     switch (infraction) {
-    case TipoDenuncia::Humos: GetOrAdd<HumoParticulas>(); break;
-    case TipoDenuncia::SinMatricula: vehiclePlate = kNoPlate; break;
-    case TipoDenuncia::RevisionCaducada: revisionDate = DrawExpiredDate(kMaxInspectionOverdueMonths); break;
-    case TipoDenuncia::LicenciaCaducada: licenciaCaducidad = DrawExpiredDate(kMaxLicenseOverdueMonths); break;
-    default: break;
+        case TipoDenuncia::Humos: GetOrAdd<HumoParticulas>(); break;
+        case TipoDenuncia::SinMatricula: vehiclePlate = kNoPlate; break;
+        case TipoDenuncia::RevisionCaducada: revisionDate = DrawExpiredDate(kMaxInspectionOverdueMonths); break;
+        case TipoDenuncia::LicenciaCaducada: licenciaCaducidad = DrawExpiredDate(kMaxLicenseOverdueMonths); break;
+        default: break;
     }
 }
 

@@ -76,7 +76,7 @@ std::pair<std::string, std::string> VehicleData::LocalizeVehicles() const {
 }
 
 VehicleData::VehicleInfo VehicleData::GetVehicleInfo() const {
-    return {GetLocalizedType(), vehicleBrand, vehicleModel, GetLocalizedColor(), vehicleYear, vehiclePlate,
+    return {GetLocalizedType(),        vehicleBrand, vehicleModel, GetLocalizedColor(), vehicleYear, vehiclePlate,
             MonthAndYear(revisionDate)};
 }
 

@@ -7,21 +7,22 @@ namespace Quillmere {
 
 namespace {
 
-constexpr std::array kModels{"Corolla", "Civic", "Focus", "Golf", "3 Series", "C-Class", "A4", "León",
-                             "Megane", "Clio", "208", "C3", "Ibiza", "Polo", "Fiesta", "Yaris"};
-constexpr std::array kColors{"Blanco", "Negro", "Gris", "Azul", "Rojo", "Verde", "Plateado",
+constexpr std::array kModels{"Corolla", "Civic", "Focus", "Golf", "3 Series", "C-Class", "A4",     "León",
+                             "Megane",  "Clio",  "208",   "C3",   "Ibiza",    "Polo",    "Fiesta", "Yaris"};
+constexpr std::array kColors{"Blanco", "Negro",  "Gris",    "Azul",     "Rojo", "Verde",  "Plateado",
                              "Dorado", "Marrón", "Naranja", "Amarillo", "Rosa", "Morado", "Turquesa"};
-constexpr std::array kBrands{"Toyota", "Honda", "Ford", "Volkswagen", "BMW", "Mercedes", "Audi", "Seat",
-                             "Renault", "Peugeot", "Citroën", "Fiat", "Opel", "Hyundai", "Kia", "Nissan"};
-constexpr std::array kGivenNames{"Alba", "Bruno", "Clara", "Daniel", "Eva", "Felipe", "Gloria", "Héctor",
-                                 "Irene", "Jorge", "Laura", "Marcos", "Noelia", "Óscar", "Paula", "Raúl"};
-constexpr std::array kSurnames{"Alonso", "Blanco", "Castro", "Delgado", "Esteban", "Flores", "Gil", "Herrera",
-                               "Iglesias", "Jiménez", "Lozano", "Marín", "Núñez", "Ortega", "Prieto", "Rubio"};
-constexpr std::array kStreets{"Calle Mayor", "Avenida Principal", "Plaza España", "Calle Real",
-                              "Avenida de la Constitución", "Calle San José", "Plaza Mayor", "Avenida Libertad",
-                              "Calle del Sol", "Plaza de la Paz"};
-constexpr std::array kCities{"Madrid", "Barcelona", "Valencia", "Sevilla", "Zaragoza", "Málaga", "Murcia", "Bilbao",
-                             "Alicante", "Córdoba", "Valladolid", "Vigo", "Gijón", "Oviedo", "Santiago", "Pamplona"};
+constexpr std::array kBrands{"Toyota",  "Honda",   "Ford",    "Volkswagen", "BMW",  "Mercedes", "Audi", "Seat",
+                             "Renault", "Peugeot", "Citroën", "Fiat",       "Opel", "Hyundai",  "Kia",  "Nissan"};
+constexpr std::array kGivenNames{"Alba",  "Bruno", "Clara", "Daniel", "Eva",    "Felipe", "Gloria", "Héctor",
+                                 "Irene", "Jorge", "Laura", "Marcos", "Noelia", "Óscar",  "Paula",  "Raúl"};
+constexpr std::array kSurnames{"Alonso",   "Blanco",  "Castro", "Delgado", "Esteban", "Flores", "Gil",    "Herrera",
+                               "Iglesias", "Jiménez", "Lozano", "Marín",   "Núñez",   "Ortega", "Prieto", "Rubio"};
+constexpr std::array kStreets{
+    "Calle Mayor",    "Avenida Principal", "Plaza España",     "Calle Real",    "Avenida de la Constitución",
+    "Calle San José", "Plaza Mayor",       "Avenida Libertad", "Calle del Sol", "Plaza de la Paz"};
+constexpr std::array kCities{"Madrid", "Barcelona", "Valencia", "Sevilla", "Zaragoza",   "Málaga",
+                             "Murcia", "Bilbao",    "Alicante", "Córdoba", "Valladolid", "Vigo",
+                             "Gijón",  "Oviedo",    "Santiago", "Pamplona"};
 
 constexpr int kPlateLetters = 2;
 constexpr int kPlateDigits = 4;

@@ -15,7 +15,7 @@ public:
         std::string licensePlate;
         std::string model;
         std::string color;
-        int year = 0;
+        int year;
         std::string brand;
 
         void Describe(Schema& schema);
