@@ -50,9 +50,16 @@ HudPanel::HudPanel(ObjectArg canvas, const Icons& icons) {
 void HudPanel::BuildReputationRow(const Sprite& icon) {
     const auto row = BuildRow(root, "ReputationBarBlock", "ReputationIcon", icon, 30);
     const auto bar = Ui::Group(row, "ReputationBar").Pivot({0, 0.5f}).Stretch().Offsets({80, 0}, {0, 0});
-    Ui::Panel(bar, "BarBG", {0.12f, 0.12f, 0.12f, 1}).Mode(Image::Mode::Sliced).Stretch();
-    Ui::Panel(bar, "BarBorder", Colors::kBlack).Mode(Image::Mode::Sliced).Untouchable().Stretch();
-    _reputationBarFill = Ui::Panel(bar, "BarFill", Colors::kGreen).Mode(Image::Mode::Filled).Stretch();
+    Ui::Icon(bar, "BarBG", Sprite::Load("ui/bar_track"))
+        .Tint({0.12f, 0.12f, 0.12f, 1})
+        .Mode(Image::Mode::Sliced)
+        .Stretch();
+    Ui::Icon(bar, "BarBorder", Sprite::Load("ui/bar_frame"))
+        .Tint(Colors::kBlack)
+        .Mode(Image::Mode::Sliced)
+        .Untouchable()
+        .Stretch();
+    _reputationBarFill = Ui::Icon(bar, "BarFill", Sprite::Load("ui/bar_fill")).Mode(Image::Mode::Filled).Stretch();
     _reputationBarText = Ui::Label(bar, "ReputationBarText").Size(kTextSize).Shadowed().Stretch();
 }
 

@@ -60,6 +60,22 @@ void SetUpExhaust(ParticleEmitter& plume) {
     plume.alphaOverLife = {{0, 1}, {0.2f, 0.92f}, {1, 0}};
 }
 
+/// Soot alone is lost against the asphalt, above all at night, so it rises in front of a pale haze.
+void AddHaze(const ParticleEmitter& soot) {
+    SceneObject::Create("Haze", &soot.Object())->Add<ParticleEmitter>([&](ParticleEmitter& haze) {
+        SetUpExhaust(haze);
+        haze.startColor = Grey(0.8f, 0.75f);
+        haze.startSize = 1;
+        haze.lifetimeSeconds = 1.2f;
+        haze.ratePerSecond = 14;
+        haze.coneDegrees = 40;
+        haze.colorOverLife = {{0, Colors::kWhite}};
+        haze.sizeOverLife = {{0, 0.45f}, {1, 1.4f}};
+        haze.sortingLayer = soot.sortingLayer;
+        haze.sortingOrder = soot.sortingOrder - 1;
+    });
+}
+
 } // namespace
 
 Sprite HumoParticulas::ObtenerMaterialCompartido() {
@@ -74,6 +90,7 @@ void HumoParticulas::CrearSistemaHumo() {
     _sistemaHumo = plume->Add<ParticleEmitter>(SetUpExhaust);
     _sistemaHumo->sortingLayer = sprite ? sprite->sortingLayer : SortingLayer::Vehicles;
     _sistemaHumo->sortingOrder = sprite ? sprite->sortingOrder - 1 : kOrderWithoutSprite;
+    AddHaze(*_sistemaHumo);
 }
 
 void HumoParticulas::ConfigureForAccident() {

@@ -40,10 +40,12 @@ FeedbackRow::FeedbackRow(ObjectArg parent, const Plan& plan) {
     _leftIcon = Ui::Icon(left, prefix + "LeftIcon", {}).SizeDelta({112, 112});
 
     const auto centre = Ui::Group(parent, prefix + "ColCenter").Anchors({0.15f, 0}, {plan.rightColumnStart, 1});
+    centre.Offsets({0, 8}, {-16, -8});
     _title = HalfOf(centre, plan.title, 0.5f).Aligned(Align::Left);
     _detail = HalfOf(centre, plan.detail, 0).Aligned(Align::Left);
 
     const auto right = Ui::Group(parent, prefix + "ColRight").Anchors({plan.rightColumnStart, 0}, {1, 1});
+    right.Offsets({-12, 8}, {-12, -8});
     _rightIcon = Ui::Icon(right, prefix + "RightIcon", {}).SizeDelta({96, 96});
     _badgeValue = HalfOf(right, plan.badgeValue, 0.5f).NoWrap();
     _badgeLabel = HalfOf(right, plan.badgeLabel, 0).NoWrap();

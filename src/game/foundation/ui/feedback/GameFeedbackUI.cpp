@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Ui.h"
 #include "game/foundation/localization/UiText.h"
+#include "game/foundation/ui/Kit.h"
 #include "game/foundation/ui/TextTheme.h"
 #include "game/foundation/ui/feedback/FeedbackFader.h"
 #include "game/foundation/ui/feedback/FeedbackRow.h"
@@ -32,6 +33,7 @@ constexpr FeedbackRow::Plan kBottomPlan{"Bottom",           "BottomTitle",      
 Ref<UiRect> BuildBar(ObjectArg parent, std::string_view name, float height, float pivotY, FeedbackFader& fader) {
     const auto bar = Ui::Panel(parent, name, kBarColor).Untouchable().Anchors({0.05f, height}, {0.95f, height});
     bar.Pivot({0.5f, pivotY}).SizeDelta({0, kBarHeight});
+    Ui::Border(bar, kBarColor); // a second coat, or the signs on the road would show through the words
     fader.Attach(bar.With<UiRect>(), bar.With<CanvasGroup>());
     return bar.With<UiRect>();
 }

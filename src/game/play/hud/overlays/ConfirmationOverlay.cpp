@@ -4,7 +4,7 @@ namespace Quillmere {
 
 ConfirmationOverlay::ConfirmationOverlay(ObjectArg canvas) : Overlay(canvas, "ConfirmationOverlay", 0.95f) {
     const auto panel = AddPanel("ConfirmationModalPanel", 0.98f).Anchors({0.15f, 0.35f}, {0.85f, 0.65f});
-    _title = AddLine(panel, "ConfirmationTitle", 0.65f, 0.9f, 88).Tint(Colors::kRed);
+    _title = AddLine(panel, "ConfirmationTitle", 0.67f, 0.97f, 88).Tint(Colors::kRed);
     _message = AddLine(panel, "ConfirmationMessage", 0.45f, 0.65f, 56);
     _yesButton = AddButton(panel, {"YesButton", "YesText", {"UI", "common_yes", "SÍ"}, 72, kDanger})
                      .Anchors({0.1f, 0.15f}, {0.45f, 0.35f});

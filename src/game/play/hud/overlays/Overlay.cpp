@@ -7,6 +7,8 @@ namespace Quillmere {
 namespace {
 
 constexpr float kSideMargin = 16;
+constexpr float kFrameMargin = 36;
+constexpr Color kFrameColor{0.36f, 0.38f, 0.44f, 1};
 
 } // namespace
 
@@ -18,7 +20,11 @@ void Overlay::Show() const {
 }
 
 Ui::Element<Image> Overlay::AddPanel(std::string_view name, float opacity) const {
-    return Ui::Panel(_root, name, {0.1f, 0.1f, 0.1f, opacity}).Untouchable();
+    const Color face{0.1f, 0.1f, 0.1f, opacity};
+    const auto panel = Ui::Panel(_root, name, face).Untouchable();
+    // Some texts and buttons reach the panel's very edge, so its frame stands off from it.
+    Ui::Border(Ui::Panel(panel, "Frame", kFrameColor).Untouchable().Inset(-kFrameMargin), face);
+    return panel;
 }
 
 Ui::Element<Text> Overlay::AddLine(ObjectArg panel, std::string_view name, float bottom, float top, float size) {
