@@ -1,0 +1,241 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scenes.h"
+#include "game/play/traffic/CongestionManager.h"
+#include "game/play/traffic/lights/TrafficLightLaneUI.h"
+#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/vehicles/VehicleLightsController.h"
+#include "game/play/vehicles/VehiclePrefabCatalog.h"
+#include "support/MatchTest.h"
+
+namespace Quillmere {
+namespace {
+
+using enum TrafficLightManager::TLState;
+using testing::ElementsAre;
+
+class Traffic : public Match {
+protected:
+    static VehicleSpawner& Spawner() { return *Find<VehicleSpawner>(); }
+    static Json PerLane(Json left, Json centre, Json right) {
+        return Json::Object({{"left", left}, {"center", centre}, {"right", right}});
+    }
+
+    static void ForceLights(std::array<TrafficLightManager::TLState, 3> states) {
+        TrafficLightManager::Instance()->SetTutorialModeEnabled(true);
+        for (int lane = 0; lane < 3; ++lane)
+            TrafficLightManager::Instance()->ForceTrafficLightState(lane, states[lane]);
+    }
+
+    /// Traffic in the centre lane alone.
+    static void SpawnInCentreEvery(int milliseconds, bool emergencies = false) {
+        Spawner().SetSpecialsOverride(emergencies, "test");
+        Spawner().SetPerLaneSpawnDelaysMs(PerLane(0, milliseconds, 0), PerLane(0, milliseconds, 0));
+        Spawner().StartSpawning();
+    }
+
+    /// Makes every template draw this infraction, or none.
+    static void RigRolls(std::optional<TipoDenuncia> infraction) {
+        const Json offence = Json::Object(
+            {{"probabilidadDenunciable", infraction ? 1 : 0},
+             {"denunciasConfigurables",
+              Json::Array(
+                  {Json::Object({{"tipo", NameOf(infraction.value_or(TipoDenuncia::Humos))}, {"probabilidad", 1}})})}});
+        const Json taxi =
+            Json::Object({{"base", "Vehicles/Taxi"}, {"components", Json::Object({{"Denunciable", offence}})}});
+        Find<VehiclePrefabCatalog>()->vehiclePrefabs = {Template::FromJson("Rigged", taxi)};
+    }
+
+    void FillRoad() {
+        ForceLights({Green, Red, Red});
+        for (int i = 0; i < 5; ++i) {
+            const auto vehicle = Spawn(kLeft);
+            vehicle->minCheckpointWait = vehicle->maxCheckpointWait = 100;
+            Step(0.7);
+        }
+        ASSERT_TRUE(StepUntil([] { return CongestionManager::Instance()->IsCounting(); }, 2));
+    }
+};
+
+TEST_F(Traffic, DelaysAreReadLenientlyButAllOrNothing) {
+    StartQuietMatch();
+    ForceLights({Green, Green, Green});
+    const Json longest = Json::Object({{"0", "3000"}, {"1", 0}, {"right", -5}, {"2", 100}});
+    Spawner().SetPerLaneSpawnDelaysMs(PerLane(3000.5, 0, 0), longest);
+    Spawner().SetPerLaneSpawnDelaysMs(PerLane(10, 10, true), PerLane(10, 10, 10));
+    EXPECT_EQ(TakeLog(LogLevel::Error).size(), 1U);
+
+    Spawner().BoostFirstSpawnDelaysForAllLanes();
+    Spawner().ResetSpawnerStatistics();
+    Step(1.1);
+    EXPECT_EQ(Spawner().totalVehiclesSpawned, 1);
+    Step(6);
+    EXPECT_EQ(Spawner().totalVehiclesSpawned, 3);
+    EXPECT_EQ(Spawner().ClearLaneVehicles(kLeft), 3);
+}
+
+TEST_F(Traffic, TheCountOnScreenNeverGoesBelowZero) {
+    StartQuietMatch();
+    Spawn();
+    Controller().RestartGame();
+    Step();
+    EXPECT_EQ(Spawner().currentVehiclesOnScreen, 0);
+}
+
+TEST_F(Traffic, LightsCycleOnTheirLampsUntilTheMatchEnds) {
+    StartQuietMatch();
+    const auto lamps = FindObject("Lane1")->Get<TrafficLightLaneUI>();
+    for (const auto& [lamp, state] : {std::pair{lamps->green, Green},
+                                      {lamps->amber, Amber},
+                                      {lamps->red, Red},
+                                      {lamps->amber, Amber},
+                                      {lamps->green, Green}}) {
+        ASSERT_TRUE(StepUntil([&] { return TrafficLightManager::StateOf(kCentre) == state; }, 17));
+        Step(0.3);
+        EXPECT_TRUE(lamp->IsActiveInHierarchy());
+        EXPECT_EQ(lamps->green->IsActive() + lamps->amber->IsActive() + lamps->red->IsActive(), 1);
+    }
+    LoseReputation();
+    EXPECT_FALSE(lamps->Object().IsActive());
+}
+
+TEST_F(Traffic, AForcedLightHoldsAndShowsUntilTutorialModeEnds) {
+    Configure({{"traffic_lights.enabled", 0}});
+    StartQuietMatch();
+    Step(1);
+    TrafficLightManager::Instance()->ForceTrafficLightState(kCentre, Red);
+    EXPECT_EQ(TrafficLightManager::StateOf(kCentre), Green);
+    EXPECT_FALSE(Find<TrafficLightLaneUI>());
+
+    ForceLights({Green, Red, Green});
+    Step(40);
+    EXPECT_TRUE(FindObject("Lane1")->Get<TrafficLightLaneUI>()->red->IsActiveInHierarchy());
+    TrafficLightManager::Instance()->SetTutorialModeEnabled(false);
+    EXPECT_EQ(TrafficLightManager::StateOf(kCentre), Green);
+}
+
+TEST_F(Traffic, NobodyComesOnAmberAndThoseWhoWaitOnRedComeOnGreen) {
+    StartQuietMatch();
+    RigRolls(std::nullopt);
+    ForceLights({Amber, Amber, Red});
+    SpawnInCentreEvery(500);
+    Step(3);
+    EXPECT_EQ(Spawner().QueuedVehicleCount(kCentre), 0);
+
+    ForceLights({Red, Red, Red});
+    Step(6.1);
+    Spawner().StopSpawning();
+    EXPECT_EQ(Spawner().QueuedVehicleCount(kCentre), 10);
+    EXPECT_EQ(Spawner().QueuedVehicleCount(kLeft), 2) << "A full queue overflows into the first other lane";
+    EXPECT_FALSE(Find<VehicleController>());
+
+    ForceLights({Red, Green, Red});
+    Step(0.3);
+    EXPECT_EQ(Find<VehicleController>()->currentLane, kCentre);
+}
+
+TEST_F(Traffic, OnlyAVehicleSentThroughRedIsGuiltyOfRunningIt) {
+    StartQuietMatch();
+    RigRolls(TipoDenuncia::SaltarseSemaforo);
+    for (const auto light : {Green, Red}) {
+        ForceLights({Green, light, Green});
+        SpawnInCentreEvery(500);
+        ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Find<VehicleController>()); }));
+        Spawner().StopSpawning();
+        const auto vehicle = Find<VehicleController>();
+        ASSERT_TRUE(StepUntil([&] { return vehicle->isInCheckpoint; }));
+        Decide(vehicle, light == Red ? Verdict::Report : Verdict::Pass);
+        QuietenRoad();
+    }
+    EXPECT_EQ(Reputation(), 20);
+    EXPECT_EQ(Events("traffic_light_infractor_spawned").size(), 1U);
+}
+
+TEST_F(Traffic, MarkingAVehicleAgainRelightsTheLampThatItsRollDarkened) {
+    StartQuietMatch();
+    SetClock(23);
+    RigRolls(TipoDenuncia::LucesFundidas);
+    const auto vehicle =
+        Spawner().SpawnVehicleInLane(Find<VehiclePrefabCatalog>()->GetPrefabs()[0], Spawner().laneManager->lanes[0]);
+    const auto lights = vehicle->Get<VehicleLightsController>();
+    ASSERT_GE(std::max(lights->forcedFrontOffIndex, lights->forcedRearOffIndex), 0);
+    VehicleSpawner::ConfigureDenunciable(*vehicle, true, TipoDenuncia::SaltarseSemaforo);
+    EXPECT_LT(std::max(lights->forcedFrontOffIndex, lights->forcedRearOffIndex), 0);
+}
+
+TEST_F(Traffic, ScriptedVehiclesCanAlwaysBeInnocentAndNeverCrash) {
+    StartQuietMatch();
+    std::set<std::string> names;
+    for (int i = 0; i < 200; ++i) {
+        const auto vehicle = Spawner().SpawnTutorialVehicle(kLeft, false);
+        names.insert(vehicle->Name());
+        EXPECT_FALSE(vehicle->ShouldIgnoreBrakingForAccident());
+        vehicle->Object().Destroy();
+    }
+    EXPECT_GT(names.size(), 8U);
+    EXPECT_FALSE(names.contains("Tractor") || names.contains("Ambulance"));
+    EXPECT_FALSE(Spawner().SpawnTutorialVehicle(3, false));
+}
+
+TEST_F(Traffic, AnEmergencyComesEvenOnRedWithTimeForTheVehiclesAhead) {
+    StartQuietMatch();
+    const auto ahead = SpawnAndWaitAtLine();
+    ForceLights({Red, Red, Red});
+    SpawnInCentreEvery(300, true);
+    Step(0.35);
+    const auto emergency = FindAll<VehicleController>().at(1);
+    EXPECT_TRUE(emergency->IsSpecialVehicle());
+    EXPECT_FALSE(Denunciable::IsReportable(emergency));
+    EXPECT_TRUE(emergency->Object().FindChild("SirenLeft")->IsActive());
+    const Json event = Events("emergency_vehicle_spawned").at(0);
+    EXPECT_EQ(event["timer_duration"], Json(ahead->checkpointWaitDuration + 3));
+    EXPECT_EQ(event["spawn_mode"], Json("arcade"));
+
+    Spawner().ClearSpecialsOverride("somebody else");
+    EXPECT_TRUE(Spawner().HasSpecialsOverride());
+}
+
+TEST_F(Traffic, AJamCostsAPointUnlessThePlayerClearsIt) {
+    StartQuietMatch();
+    FillRoad();
+    EXPECT_TRUE(StepUntil([] { return ShowsText("9,5 segundos para la penalización"); }, 1));
+    Step(10);
+    EXPECT_EQ(Reputation(), 19);
+
+    ASSERT_TRUE(StepUntil([] { return CongestionManager::Instance()->IsCounting(); }, 3));
+    for (int i = 0; i < 2; ++i) {
+        const auto isWaiting = [](const VehicleController& vehicle) { return vehicle.isInCheckpoint; };
+        ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(FindIf<VehicleController>(isWaiting)); }));
+        Decide(FindIf<VehicleController>(isWaiting), Verdict::Pass);
+    }
+    Step(12);
+    EXPECT_EQ(Reputation(), 19);
+    EXPECT_EQ(Events("congestion_counter_stop").back()["reason"], Json("lanes_free"));
+}
+
+TEST_F(Traffic, AJamCountdownDoesNotFollowThePlayerIntoTheMenu) {
+    StartQuietMatch();
+    FillRoad();
+    Scenes().Load("MainMenu");
+    Step(15);
+    EXPECT_THAT(Events("congestion_penalty"), ElementsAre());
+}
+
+TEST_F(Traffic, TheLaneChoiceFavoursEmptyLanesAndSkipsBlockedOnes) {
+    StartQuietMatch();
+    Spawn(kLeft);
+    Step(1.5);
+    Spawn(kRight);
+    Step(0.1);
+    const auto road = Find<LaneManager>();
+    road->explorationRate = 0;
+    std::array<int, 3> chosen{};
+    for (int i = 0; i < 1000; ++i) ++chosen[road->GetAvailableLane()->laneIndex];
+    EXPECT_NEAR(chosen[kLeft], 310, 50);
+    EXPECT_EQ(chosen[kRight], 0);
+}
+
+} // namespace
+} // namespace Quillmere
