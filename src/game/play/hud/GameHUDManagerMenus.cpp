@@ -64,7 +64,6 @@ void GameHUDManager::CloseConfirmation() {
 
 void GameHUDManager::OnConfirmRestart() {
     CloseConfirmation();
-    ResumeGame();
     StartNewMatch();
 }
 
@@ -83,6 +82,7 @@ void GameHUDManager::OnConfirmGoToMainMenu() {
 }
 
 void GameHUDManager::StartNewMatch() {
+    ResumeGame();
     const auto match = GameManager::Instance();
     if (!match) return;
     ResetGameOverRewardsState();

@@ -1,6 +1,7 @@
 #include "engine/locale/Locale.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "game/play/hud/feedback/GameFeedbackManager.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/inspection/ScoreManager.h"
 #include "support/MatchTest.h"
@@ -176,6 +177,35 @@ TEST_F(HudScreens, EveryTextFitsInBothLanguagesOnShortAndTallScreens) {
             EXPECT_NE(TextOf("GameOverNewRecord"), "");
             ExpectTidy("GameOverOverlay");
         }
+    }
+}
+
+TEST_F(HudScreens, EveryFeedbackPopupFitsInBothLanguages) {
+    using namespace GameFeedbackManager;
+    for (const std::string& language : StringTables::Available()) {
+        Preset("language", language);
+        StartQuietMatch();
+        const auto offender = Spawn(kLeft, TipoDenuncia::CircularNoPermitido);
+        const auto darkLamp = Spawn(kRight, TipoDenuncia::LucesFundidas);
+        darkLamp->Object().SetName("FireEngine");
+        ReputationManager::Instance()->ReportCorrectDecision();
+        const std::function<void()> pairsOfPopups[] = {
+            [&] { ShowDecisionResult(offender, false, true), ShowVehicleTimeoutPenalty(offender); },
+            [&] { ShowDecisionResult(offender, true, false), ShowAccidentWarning(2, 10); },
+            [&] { ShowDecisionResult(darkLamp, true, true), ShowDecisionResult(darkLamp, false, false); },
+            [&] { ShowEmergencyVehicleSuccess(darkLamp, 50, 3), ShowEmergencyVehicleTimeout(darkLamp); },
+            [&] { ShowDecisionResult(offender, false, false), ShowAccidentPenalty(2, 15); },
+            [&] { ShowDecisionResult(offender, true, true), ShowTowTruckStarted(2); },
+            ShowReputationRecovery,
+            [] { ShowCongestionCounter(10); },
+            ShowJamPenalty,
+        };
+        for (const auto& show : pairsOfPopups) {
+            show();
+            Step(0.3);
+            ExpectTidy("GameFeedbackUI");
+        }
+        EXPECT_EQ(Locale().Misses(), std::vector<std::string>{});
     }
 }
 
