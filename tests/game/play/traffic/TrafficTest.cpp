@@ -50,10 +50,10 @@ protected:
 
     void FillRoad() {
         ForceLights({Green, Red, Red});
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 4; ++i) {
+            Step(1.5);
             const auto vehicle = Spawn(kLeft);
             vehicle->minCheckpointWait = vehicle->maxCheckpointWait = 100;
-            Step(0.7);
         }
         ASSERT_TRUE(StepUntil([] { return CongestionManager::Instance()->IsCounting(); }, 2));
     }

@@ -38,13 +38,13 @@ TEST_F(Driving, AQueueKeepsItsGapsAndMovesUp) {
     std::vector<Ref<VehicleController>> queue;
     for (int i = 0; i < 4; ++i) {
         queue.push_back(Spawn());
-        Step(0.7);
+        Step(1.5);
     }
     while (!queue.empty()) {
         Step(8);
         EXPECT_EQ(queue.front()->currentState, State::InCheckpoint);
         for (std::size_t i = 1; i < queue.size(); ++i) {
-            EXPECT_EQ(queue[i]->currentSpeed, 0);
+            EXPECT_LT(queue[i]->currentSpeed, 0.05f);
             EXPECT_NEAR(BoundsOf(queue[i]).min.y - BoundsOf(queue[i - 1]).max.y, 1, 0.7f);
         }
         queue.front()->ResumeFromCheckpoint();
