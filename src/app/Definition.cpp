@@ -8,8 +8,12 @@
 #include "game/foundation/screen/OrientationLock.h"
 #include "game/foundation/services/CrashReporter.h"
 #include "game/foundation/services/SettingsManager.h"
+#include "game/play/powerups/PowerUpService.h"
+#include "game/play/powerups/ReputationTempBoostService.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"
 #include "game/play/vehicles/TimersOverlayCameraSetup.h"
+#include "game/progression/ProgressionServices.h"
+#include "game/progression/shop/ShopBootstrap.h"
 
 namespace Quillmere {
 
@@ -42,11 +46,15 @@ GameDefinition DefineGame(const OnlineOptions& online) {
         BootLocale::EnsureStartupLocale,
         Crash::CrashBootstrap::Ensure,
         Analytics::AnalyticsServiceBootstrap::EnsureExists,
+        EnsureProgressionServices,
     };
     game.afterFirstScene = {
         Analytics::AnalyticsBootstrap::Ensure,
         TimersOverlayCameraSetup::Install,
         TrafficLightsBootstrap::Boot,
+        Shop::ShopBootstrap::Ensure,
+        [] { PowerUps::PowerUpService::Ensure(); },
+        [] { PowerUps::ReputationTempBoostService::Ensure(); },
     };
     return game;
 }

@@ -10,6 +10,7 @@
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/inspection/ScoreManager.h"
 #include "game/play/traffic/lanes/LaneManager.h"
+#include "game/progression/economy/CurrencyManager.h"
 
 namespace Quillmere {
 
@@ -37,7 +38,8 @@ Json DescribeGameState() {
                                {"objects", AllObjects(Search::IncludeInactive).size()},
                                {"volume", Audio().volume},
                                {"vibrations", Device().VibrationCount()}});
-    // WIRE(progression): balance
+    const auto currency = Economy::CurrencyManager::Instance();
+    state.Set("balance", currency ? currency->GetBalance() : 0);
 
     DescribeMatch(state);
 

@@ -15,6 +15,7 @@
 #include "game/foundation/ui/UIIconLibrary.h"
 #include "game/menu/main/LanguageSelectorModalBuilder.h"
 #include "game/menu/ranking/RankingUIManager.h"
+#include "game/progression/ProgressionServices.h"
 
 namespace Quillmere {
 
@@ -51,7 +52,7 @@ void MainMenuController::OnStart() {
 }
 
 void MainMenuController::TryEnsureEconomy() {
-    // WIRE(progression): Economy::CurrencyManager::Ensure(), DailyBonusService::Ensure(), HourlyRewardTracker::Ensure()
+    EnsureProgressionServices();
 }
 
 void MainMenuController::NormalizeOptionsPanel() {

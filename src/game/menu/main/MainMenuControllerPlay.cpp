@@ -7,6 +7,7 @@
 #include "game/foundation/ui/Kit.h"
 #include "game/menu/main/MainMenuController.h"
 #include "game/menu/modes/ModeSelectModalBuilder.h"
+#include "game/progression/missions/MissionsService.h"
 
 namespace Quillmere {
 
@@ -48,7 +49,7 @@ void MainMenuController::StartGameWithMode(GameMode mode) {
 }
 
 void MainMenuController::OpenMissionsModal() const {
-    // WIRE(progression): Missions::MissionsService::Ensure();
+    Missions::MissionsService::Ensure();
     const auto canvas = MenuCanvas();
     if (!canvas) return;
     Ref<SceneObject> modal = canvas->FindChild("MissionsModal");

@@ -11,6 +11,7 @@
 #include "game/play/hud/feedback/GameFeedbackManager.h"
 #include "game/play/hud/feedback/GameFeedbackSetup.h"
 #include "game/play/match/GameManager.h"
+#include "game/progression/economy/HourlyRewardTracker.h"
 
 namespace Quillmere {
 
@@ -99,7 +100,7 @@ void GameHUDManager::AdvanceClock() {
 
     _realTimeAccumulator -= realSecondsPerGameMinute * static_cast<float>(due);
     ShowClock(SaturatingAdd(gameTimeMinutes, due) % TimeOfDay::kMinutesPerDay);
-    // WIRE(progression): HourlyRewardTracker's AddGameMinutes(due), when there is a tracker
+    if (const auto hourly = Economy::HourlyRewardTracker::Instance()) hourly->AddGameMinutes(static_cast<float>(due));
 }
 
 void GameHUDManager::ShowClock(int minutes) {

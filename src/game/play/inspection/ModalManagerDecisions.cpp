@@ -16,6 +16,8 @@
 #include "game/play/vehicles/papers/DecisionRule.h"
 #include "game/play/vehicles/papers/Denunciable.h"
 #include "game/play/vehicles/papers/VehicleData.h"
+#include "game/progression/missions/MissionsService.h"
+#include "game/progression/stats/StatsBootstrap.h"
 
 namespace Quillmere {
 
@@ -35,10 +37,11 @@ void ApplyToReputation(bool approved, bool correct, bool neutral) {
     } else if (neutral) {
         reputation->ReportNeutralDecision(DecisionRule::kExcusedReason);
     } else if (approved) {
-        // WIRE(progression): MissionsService::NotifyCorrectDecision()
+        Missions::MissionsService::NotifyCorrectDecision();
     } else {
         reputation->ReportCorrectDecision();
-        // WIRE(progression): statistics "correct_report", then MissionsService::NotifyCorrectReport()
+        Stats::Track(Stats::GameEventNames::CorrectReport);
+        Missions::MissionsService::NotifyCorrectReport();
     }
 }
 
@@ -47,7 +50,7 @@ void NotifyTicketIssued(const VehicleController& vehicle) {
     const auto record = vehicle.Get<Denunciable>();
     const std::string_view model = papers ? papers->GetModel() : std::string_view();
     const std::string_view violation = record && record->denunciaAsignada ? NameOf(*record->denunciaAsignada) : "";
-    (void)model, (void)violation; // WIRE(progression): MissionsService::NotifyTicketIssued(model, violation)
+    Missions::MissionsService::NotifyTicketIssued(model, violation);
 }
 
 void NotifyTutorial(Ref<VehicleController> vehicle, bool approved) {

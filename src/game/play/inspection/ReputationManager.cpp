@@ -13,6 +13,7 @@
 #include "game/play/traffic/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/VehicleData.h"
+#include "game/progression/missions/MissionsService.h"
 
 namespace Quillmere {
 
@@ -79,7 +80,7 @@ void ReputationManager::ReportCorrectDecision() {
     RestoreReputation(reputationRecoveryAmount);
     _consecutiveCorrectDecisions = 0;
     ++_completedStreaksThisMatch;
-    // WIRE(progression): MissionsService::NotifyTicketStreak(requiredConsecutiveCorrectDecisions)
+    Missions::MissionsService::NotifyTicketStreak(requiredConsecutiveCorrectDecisions);
 }
 
 void ReputationManager::ReportIncorrectDecision() {

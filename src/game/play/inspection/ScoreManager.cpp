@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "game/play/hud/GameHUDManager.h"
+#include "game/progression/missions/MissionsService.h"
+#include "game/progression/stats/StatsBootstrap.h"
 
 namespace Quillmere {
 
@@ -14,7 +16,8 @@ void ScoreManager::Award(int points) {
 
 void ScoreManager::AddPoints(int points) {
     score = SaturatingAdd(score, points);
-    // WIRE(progression): statistics "score_updated" {"score": score}, then MissionsService::NotifyPointsGained(points)
+    Stats::Track(Stats::GameEventNames::ScoreUpdated, {{"score", score}});
+    Missions::MissionsService::NotifyPointsGained(points);
 }
 
 void ScoreManager::ShowOnHud() const {

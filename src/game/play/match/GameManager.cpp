@@ -22,6 +22,9 @@
 #include "game/play/traffic/CongestionManager.h"
 #include "game/play/traffic/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/VehicleController.h"
+#include "game/progression/ProgressionServices.h"
+#include "game/progression/missions/MissionsService.h"
+#include "game/progression/stats/StatsBootstrap.h"
 
 namespace Quillmere {
 
@@ -89,7 +92,7 @@ void RefreshHud() {
 
 void RecordStatistic(std::string_view event, Json::Members payload) {
     if (const auto modes = GameModeManager::Instance()) payload.emplace_back("mode", PublicName(modes->CurrentMode()));
-    (void)event; // WIRE(progression): Track(event, payload) on the statistics service, when there is one
+    Stats::Track(event, std::move(payload));
 }
 
 } // namespace
@@ -115,9 +118,8 @@ void GameManager::OnStart() {
     Clock().frameRateCap = kFrameRateCap;
     ReputationManager::Ensure();
     // WIRE(incidents): AccidentManager::Ensure(), then AccidentUIManager::Ensure()
-    // WIRE(progression): ensure StatsBootstrap
     BootLeaderboard();
-    // WIRE(progression): Ensure() CurrencyManager, DailyBonusService, HourlyRewardTracker, MissionsService
+    EnsureProgressionServices();
 }
 
 void GameManager::OnSceneLoaded(const std::string& sceneName) {
@@ -182,7 +184,7 @@ void GameManager::GameOver() {
     const int finalScore = ScoreManager::Instance() ? ScoreManager::Instance()->score : 0;
     TrackMatchEnd(finalScore);
     EndMatchInModeManager();
-    // WIRE(progression): MissionsService::NotifyMatchCompleted()
+    Missions::MissionsService::NotifyMatchCompleted();
     if (const auto hud = Find<GameHUDManager>()) {
         hud->ShowGameOverScreen(finalScore);
         if (const auto leaderboard = LeaderboardManager::Instance()) leaderboard->SubmitScoreAsync(finalScore);
@@ -191,19 +193,19 @@ void GameManager::GameOver() {
 }
 
 int GameManager::PersonalBest() {
-    // WIRE(progression): the bestScore of the statistics snapshot, or 0 without the service
-    return 0;
+    const Stats::IStatsService* stats = Stats::StatsBootstrap::Instance();
+    return stats ? stats->GetSnapshot().bestScore : 0;
 }
 
 void GameManager::TrackMatchStart() {
     _matchStartUnscaledTime = Clock().RealSeconds();
     _bestScoreBeforeMatch = PersonalBest();
-    RecordStatistic("match_start", {});
+    RecordStatistic(Stats::GameEventNames::MatchStart, {});
 }
 
 void GameManager::TrackMatchEnd(int finalScore) const {
     const int seconds = std::max(0, RoundToInt(Clock().RealSeconds() - _matchStartUnscaledTime));
-    RecordStatistic("match_end", {{"score", finalScore}, {"duration_s", seconds}});
+    RecordStatistic(Stats::GameEventNames::MatchEnd, {{"score", finalScore}, {"duration_s", seconds}});
 }
 
 void GameManager::PauseGame(PausedBy holder) {

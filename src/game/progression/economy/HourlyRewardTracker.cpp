@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "game/foundation/SceneNames.h"
 #include "game/foundation/analytics/Analytics.h"
 #include "game/foundation/config/ConfigAccess.h"
 #include "game/foundation/modes/GameModeManager.h"
@@ -11,7 +12,6 @@ namespace Quillmere::Economy {
 
 namespace {
 
-constexpr std::string_view kMenuScene = "MainMenu";
 constexpr std::string_view kReason = "hourly_reward";
 constexpr int kDefaultAmountPerHour = 10;
 constexpr float kMinutesPerHour = 60;
@@ -29,7 +29,7 @@ void HourlyRewardTracker::OnDisable() {
 }
 
 void HourlyRewardTracker::OnSceneLoaded(const std::string& scene) {
-    _isTracking = scene != kMenuScene;
+    _isTracking = scene != kMainMenuScene;
     if (_isTracking) _accumulatedGameMinutes = 0;
 }
 
