@@ -142,7 +142,7 @@ TEST_F(Progression, AMatchPaysItsHourlyAndStreakRewardsOnceAndFeedsTheOtherServi
     EXPECT_EQ(Figures().correctReports, 5);
     EXPECT_THAT(Figures().lastScores, ElementsAre(Score()));
 
-    Controller().RestartGame();
+    Tap("RestartButton");
     QuietenRoad();
     Step(31);
     LoseReputation();
