@@ -4,6 +4,7 @@
 #include "game/devtools/glow/CheckpointArchRenderer.h"
 #include "game/devtools/glow/GlowFadeSetup.h"
 #include "game/devtools/inspection/ModalQuickSetup.h"
+#include "game/devtools/inspection/VehicleDataQuickSetup.h"
 #include "game/devtools/timers/VehicleTimerAutoConfig.h"
 #include "game/devtools/timers/VehicleTimerCleanup.h"
 #include "game/devtools/timers/VehicleTimerSetup.h"
@@ -13,7 +14,7 @@ namespace Quillmere {
 void RegisterDevtoolsComponents(ComponentRegistry& registry) {
     registry.Add<VehicleTimerSetup, VehicleTimerCleanup, VehicleTimerAutoConfig>();
     registry.Add<GlowFadeSetup, CheckpointArchGlowSetup, CheckpointArchRenderer>();
-    registry.Add<ModalQuickSetup>();
+    registry.Add<ModalQuickSetup, VehicleDataQuickSetup>();
 }
 
 } // namespace Quillmere

@@ -8,13 +8,10 @@
 
 namespace Quillmere {
 
-namespace {
-
-struct LoadedTemplates {
+struct Template::Library {
     std::map<std::string, Template, std::less<>> byName;
+    std::vector<std::weak_ptr<Data>> all;
 };
-
-} // namespace
 
 struct Template::Data {
     std::string path;
@@ -23,7 +20,7 @@ struct Template::Data {
 };
 
 Template Template::Load(std::string_view name) {
-    auto& loaded = Local<LoadedTemplates>().byName;
+    auto& loaded = Local<Library>().byName;
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
     return loaded[std::string(name)] = FromJson(name, Assets().ReadJson(ObjectLoader::TemplatePath(name)));
 }
@@ -40,7 +37,18 @@ Template Template::FromJson(std::string_view name, const Json& object) {
     ObjectLoader loader;
     data.prototype = &loader.BuildPrototype({data.object, data.path});
     loader.Finish();
+    auto& all = Local<Library>().all;
+    std::erase_if(all, [](const std::weak_ptr<Data>& entry) { return entry.expired(); });
+    all.push_back(made._data);
     return made;
+}
+
+std::vector<Template> Template::Loaded() {
+    std::vector<Template> loaded;
+    for (const std::weak_ptr<Data>& entry : Local<Library>().all) {
+        if (!entry.expired()) loaded.emplace_back()._data = entry.lock();
+    }
+    return loaded;
 }
 
 Ref<SceneObject> Template::Spawn(Vec2 position, ObjectArg parent) const {
@@ -50,6 +58,15 @@ Ref<SceneObject> Template::Spawn(Vec2 position, ObjectArg parent) const {
     copy->SetPosition(position);
     loader.Finish();
     return copy;
+}
+
+void Template::AmendCopies(std::string_view componentType, const Json& fields) const {
+    if (!_data) Entity::ThrowAbsent();
+    Json components = _data->object["components"];
+    Json component = Json::Object(components[componentType].GetMembers());
+    for (const auto& [name, value] : fields.GetMembers()) component.Set(name, value);
+    components.Set(componentType, std::move(component));
+    _data->object.Set("components", std::move(components));
 }
 
 SceneObject& Template::Prototype() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -19,12 +20,16 @@ public:
     static Template Load(std::string_view name);
     /// A template described in code, in the same form as a file.
     static Template FromJson(std::string_view name, const Json& object);
+    /// Those of both kinds that exist in this run, oldest first.
+    static std::vector<Template> Loaded();
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Template&) const = default;
 
     /// Makes a copy at a world position. Its components are created inside this call.
     Ref<SceneObject> Spawn(Vec2 position, ObjectArg parent = {}) const;
+    /// Lays fields over one component of the copies made from now on, adding the component if they lack it.
+    void AmendCopies(std::string_view componentType, const Json& fields) const;
 
     /// The object as authored, to read settings from. It is outside the scene: never active, created or found.
     SceneObject& Prototype() const;
@@ -36,6 +41,8 @@ public:
 
 private:
     struct Data;
+    struct Library;
+
     std::shared_ptr<Data> _data;
 };
 

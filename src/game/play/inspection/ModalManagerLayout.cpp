@@ -28,20 +28,20 @@ float TimerFontSize(const TextTheme& theme) {
     return static_cast<float>(RoundToInt(static_cast<double>(base) * theme.modalTimerFontSizeFactor / 100));
 }
 
-/// Styles the authored text, or a new one that hangs from the top of its area.
+/// Styles the authored text, or a new one that fills its area.
 Ref<Text> PaperText(ObjectArg area, std::string_view name, Ref<Text> authored, int size, const TextTheme& theme) {
-    const auto text = authored ? Ui::Edit(authored) : Ui::Label(area, name).Anchors({0, 0.5f}, {1, 1});
+    const auto text = authored ? Ui::Edit(authored) : Ui::Label(area, name).Stretch().Offsets({24, 0}, {0, 0});
     text.Size(static_cast<float>(size)).Aligned(Align::TopLeft).Tint(Colors::kWhite);
     text->style.characterSpacing = theme.modalInfoCharacterSpacing;
     text->style.lineSpacing = theme.modalInfoLineSpacing;
     return text;
 }
 
-Ref<Button> DecisionButton(ObjectArg area, std::string_view name, LocalizedText label, int size, Color face,
-                           Rect anchors) {
-    const auto button =
-        Ui::TextButton(area, name, std::move(label), {.fontSize = static_cast<float>(size), .face = face});
-    return button.Anchors(anchors.min, anchors.max).SizeDelta({-10, -10});
+Ui::Element<Button> DecisionButton(ObjectArg area, std::string_view name, LocalizedText label, int size, Color face) {
+    const Ui::ButtonStyle style{.fontSize = static_cast<float>(size), .face = face, .border = std::nullopt};
+    const auto button = Ui::TextButton(area, name, std::move(label), style);
+    button.With<Image>().Mode(Image::Mode::Sliced)->sprite = Sprite::Load("sheet/button");
+    return button;
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void ModalManager::BuildPicture(ObjectArg content) {
 }
 
 void ModalManager::BuildCountdown(ObjectArg content) {
-    const auto row = Ui::Group(content, "TimerRow").Anchors({0.05f, 0.34f}, {0.4f, 0.41f});
+    const auto row = Ui::Group(content, "TimerRow").Anchors({0.05f, 0.34f}, {0.4f, 0.41f}).At({0, 24});
     Ui::Icon(row, "LeftIcon", leftTimerIcon).Pivot({0, 0.5f}).Anchors({0, 0}, {0.3f, 1}).With<AspectFitter>();
     _modalTimerText = Ui::Label(row, "TimerText", "0.0")
                           .Size(TimerFontSize(Theme()))
@@ -83,20 +83,25 @@ void ModalManager::BuildCountdown(ObjectArg content) {
 
 void ModalManager::BuildPapers(ObjectArg content) {
     const auto vehicleArea = Ui::Group(content, "InfoArea").Anchors({0.42f, 0.45f}, {0.95f, 0.95f});
+    Trim(vehicleArea, "Card", "sheet/card").Anchors({0, -0.18f}, {1, 1}).Offsets({4, 0}, {8, 8});
     vehicleInfoText = PaperText(vehicleArea, "VehicleInfo", vehicleInfoText, Theme().modalVehicleInfoSize, Theme());
+
     const auto driverArea = Ui::Group(content, "DriverInfoArea").Anchors({0.05f, 0.125f}, {0.95f, 0.34f});
+    Trim(driverArea, "Card", "sheet/card").Stretch().Offsets({-8, 10}, {8, 6});
     driverInfoText = PaperText(driverArea, "DriverInfo", driverInfoText, Theme().modalDriverInfoSize, Theme());
 }
 
 void ModalManager::BuildButtons(ObjectArg content) {
     const auto area = Ui::Group(content, "ButtonArea").Anchors({0.05f, 0}, {0.95f, 0.125f});
     if (!reportButton) {
-        reportButton = DecisionButton(area, "ReportButton", {"UI", "modal_button_report", "DENUNCIAR"},
-                                      Theme().modalButtonFontSize, kReportColor, {{0, 0}, {0.48f, 1}});
+        const LocalizedText label{"UI", "modal_button_report", "DENUNCIAR"};
+        const auto button = DecisionButton(area, "ReportButton", label, Theme().modalButtonFontSize, kReportColor);
+        reportButton = button.Anchors({0, 0}, {0.48f, 1}).SizeDelta({-10, -10});
     }
     if (!passButton) {
-        passButton = DecisionButton(area, "PassButton", {"UI", "modal_button_pass", "DEJAR PASAR"},
-                                    Theme().modalPassButtonFontSize, kPassColor, {{0.52f, 0}, {1, 1}});
+        const LocalizedText label{"UI", "modal_button_pass", "DEJAR PASAR"};
+        const auto button = DecisionButton(area, "PassButton", label, Theme().modalPassButtonFontSize, kPassColor);
+        passButton = button.Anchors({0.52f, 0}, {1, 1}).SizeDelta({-10, -10});
     }
     const auto close = Ui::Icon(content, "CloseModalButton", closeModalSprite).Anchors({0.85f, 0.9f}, {0.95f, 1});
     close.SizeDelta({80, 80}).Tint(closeModalSprite ? Colors::kWhite : kBareCloseColor);
