@@ -157,6 +157,7 @@ TEST_F(HudScreens, EveryTextFitsInBothLanguagesOnShortAndTallScreens) {
             SCOPED_TRACE(fmt::format("{} at {}", language, height));
             options.runtime.screen.size = {1080, height};
             Preset("language", language);
+            Preset("stats.snapshot.v1", ""); // so that the score is a new record every time
             StartQuietMatch();
             ScoreManager::Instance()->AddPoints(123456);
             Hud().SetScore(Score());
