@@ -82,8 +82,8 @@ void ModalManager::BuildCountdown(ObjectArg content) {
 }
 
 void ModalManager::BuildPapers(ObjectArg content) {
-    const auto vehicleArea = Ui::Group(content, "InfoArea").Anchors({0.42f, 0.45f}, {0.95f, 0.95f});
-    Trim(vehicleArea, "Card", "sheet/card").Anchors({0, -0.18f}, {1, 1}).Offsets({4, 0}, {8, 8});
+    const auto vehicleArea = Ui::Group(content, "InfoArea").Anchors({0.42f, 0.45f}, {0.95f, 0.95f}).At({0, -14});
+    Trim(vehicleArea, "Card", "sheet/card").Anchors({0, -0.18f}, {1, 1}).Offsets({4, 14}, {8, 21});
     vehicleInfoText = PaperText(vehicleArea, "VehicleInfo", vehicleInfoText, Theme().modalVehicleInfoSize, Theme());
 
     const auto driverArea = Ui::Group(content, "DriverInfoArea").Anchors({0.05f, 0.125f}, {0.95f, 0.34f});

@@ -71,6 +71,7 @@ void AddHaze(const ParticleEmitter& soot) {
         haze.coneDegrees = 40;
         haze.colorOverLife = {{0, Colors::kWhite}};
         haze.sizeOverLife = {{0, 0.45f}, {1, 1.4f}};
+        haze.emissive = true;
         haze.sortingLayer = soot.sortingLayer;
         haze.sortingOrder = soot.sortingOrder - 1;
     });
