@@ -1,9 +1,11 @@
 #include "engine/locale/Locale.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "game/play/TutorialHooks.h"
 #include "game/play/hud/feedback/GameFeedbackManager.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/inspection/ScoreManager.h"
+#include "game/progression/economy/CurrencyManager.h"
 #include "support/MatchTest.h"
 
 namespace Quillmere {
@@ -149,6 +151,52 @@ TEST_F(HudScreens, GameOverNamesTimeoutsBeforeJamsBeforeWrongDecisions) {
     EXPECT_EQ(causeAfter(true, true), "Cause: unchecked vehicles");
     EXPECT_EQ(causeAfter(false, true), "Cause: traffic jams");
     EXPECT_EQ(causeAfter(false, false), "Cause: wrong decisions");
+}
+
+TEST_F(HudScreens, TheRecordLineComparesWithTheBestFromBeforeTheMatch) {
+    const auto recordLineAfter = [&](int score) {
+        ScoreManager::Instance()->AddPoints(score);
+        LoseReputation();
+        return TextOf("GameOverBestScore") + " " + TextOf("GameOverNewRecord");
+    };
+    StartQuietMatch();
+    EXPECT_EQ(recordLineAfter(120), "Personal best: 120 New personal best!");
+    Restart();
+    EXPECT_EQ(recordLineAfter(120), "Personal best: 120 ");
+    Tap("GameOverPanel/RestartButton");
+    EXPECT_EQ(recordLineAfter(150), "Personal best: 150 New personal best!");
+}
+
+TEST_F(HudScreens, EachMatchPaysItsHoursAndStreaksOnce) {
+    StartQuietMatch();
+    const auto wallet = Economy::CurrencyManager::Instance();
+    for (int match = 1; match <= 2; ++match) {
+        for (int report = 0; report < 10; ++report) ReputationManager::Instance()->ReportCorrectDecision();
+        Step(95); // three game hours and a little
+        LoseReputation();
+        Hud().ShowGameOverScreen(0);
+        EXPECT_EQ(TextOf("GameOverCurrencyMatch"), "+30 brevins for the match");
+        EXPECT_EQ(TextOf("GameOverCurrencyStreak"), "+2 brevins for streaks");
+        EXPECT_EQ(wallet->GetBalance(), 32 * match);
+        Tap("GameOverPanel/RestartButton");
+        QuietenRoad();
+    }
+}
+
+TEST_F(HudScreens, DuringTheTutorialRestartingRestartsTheTutorial) {
+    struct Lesson : Component, TutorialHooks {
+        int restarts = 0;
+        bool IsRunning() const override { return true; }
+        void RestartTutorial() override { ++restarts; }
+    };
+    StartQuietMatch();
+    const auto lesson = CreateObjectWith<Lesson>("Lesson");
+    Tap("PauseButton");
+    EXPECT_EQ(TextOf("RestartText"), "RESTART TUTORIAL");
+    Tap("ModalPanel/RestartButton");
+    Tap("YesButton");
+    EXPECT_EQ(lesson->restarts, 1);
+    EXPECT_FALSE(IsShown("PauseOverlay"));
 }
 
 TEST_F(HudScreens, EveryTextFitsInBothLanguagesOnShortAndTallScreens) {
