@@ -2,6 +2,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/foundation/ui/feedback/GameFeedbackUI.h"
 #include "game/play/hud/GameHUDManager.h"
+#include "game/play/hud/KeepBelowHud.h"
 #include "game/play/hud/feedback/GameFeedbackSetup.h"
 #include "game/play/match/GameManager.h"
 #include "game/play/traffic/DayNightManager.h"
@@ -13,7 +14,7 @@
 namespace Quillmere {
 
 void RegisterMatchComponents(ComponentRegistry& registry) {
-    registry.Add<GameManager, GameHUDManager, GameFeedbackUI, GameFeedbackSetup>();
+    registry.Add<GameManager, GameHUDManager, GameFeedbackUI, GameFeedbackSetup, KeepBelowHud>();
     registry.Add<DayNightManager, VehicleLightsController, HumoParticulas, VehicleTimer, VehicleTimerManager>();
 }
 

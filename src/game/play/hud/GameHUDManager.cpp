@@ -116,6 +116,7 @@ void GameHUDManager::PauseGame() {
         Clock().SetTimeScale(0);
     }
     _screens->pause.LabelRestart(TutorialHooks::Current().IsRunning());
+    _screens->pause.menu->Show();
     _screens->pause.Show();
     hudPanel->BringToFront();
 }

@@ -35,7 +35,10 @@ void GameHUDManager::WireButtons() {
     wire(_screens->confirmation.noButton, &GameHUDManager::CloseConfirmation);
     wire(_screens->gameOver.restartButton, &GameHUDManager::StartNewMatch);
     _screens->gameOver.mainMenuButton->SetOnClick(LoadMainMenu);
-    Options::OnClosed().Connect(*this, [this] { Ui::OpenInFront(hudPanel); });
+    Options::OnClosed().Connect(*this, [this] {
+        _screens->pause.menu->Show();
+        Ui::OpenInFront(hudPanel);
+    });
 }
 
 void GameHUDManager::OnPauseButton() {
@@ -94,6 +97,7 @@ void GameHUDManager::OnPauseOptionsButton() {
                                      closePanelSprite};
     const Options::Refs options = Options::Refresh(Options::Build(_screens->canvas, settings).panel, iconLibrary);
     _screens->pause.Show();
+    _screens->pause.menu->Hide(); // its words would show through the options
     Ui::OpenInFront(options.panel);
     if (options.instructionsButton)
         options.instructionsButton->SetOnClick([hud = Ref(this)] { hud->ShowInstructionsPanel(); });

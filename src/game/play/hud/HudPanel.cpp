@@ -39,7 +39,7 @@ Ref<Text> BuildValueRow(ObjectArg panel, const std::string& name, const Sprite& 
 } // namespace
 
 HudPanel::HudPanel(ObjectArg canvas, const Icons& icons) {
-    root = &Ui::Panel(canvas, "HUDPanel", {0, 0, 0, 0.7f}).Anchors({0, 0.82f}, {1, 1}).Object();
+    root = &Ui::Panel(canvas, "HUDPanel", {0, 0, 0, 0.7f}).Anchors({0, kLowerEdge}, {1, 1}).Object();
     BuildReputationRow(icons.reputation);
     _scoreText = BuildValueRow(root, "Score", icons.score, {"UI", "hud_score_label", "Puntos:"}, 0.6f, 120);
     _timeText = BuildValueRow(root, "Time", icons.time, {"UI", "hud_time_label", "Hora:"}, 0.45f, 210);

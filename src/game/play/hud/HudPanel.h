@@ -21,6 +21,9 @@ public:
         Sprite pause;
     };
 
+    /// As a fraction of the canvas's height.
+    static constexpr float kLowerEdge = 0.82f;
+
     HudPanel(ObjectArg canvas, const Icons& icons);
 
     Ref<SceneObject> root;

@@ -81,6 +81,14 @@ TEST_F(HudScreens, TheReputationBarTurnsYellowAndThenRed) {
     }
 }
 
+TEST_F(HudScreens, ACutOutDoesNotPushThePanelOverTheTrafficLights) {
+    options.runtime.screen.topInset = 120;
+    options.runtime.screen.bottomInset = 60;
+    StartQuietMatch();
+    const Vec2 lampTop = FindObject("TrafficLights")->Position() + Vec2{0, 0.3f};
+    EXPECT_LT(Driver::Flip(Driver::PointOfWorld(lampTop)).y, Driver::Locate("HUDPanel").value().rect.min.y);
+}
+
 TEST_F(HudScreens, LookingAwayPausesButComingBackLiftsOnlyThatPause) {
     StartQuietMatch();
     driver->SetFocus(false);
@@ -207,7 +215,7 @@ TEST_F(HudScreens, EveryTextFitsInBothLanguagesOnShortAndTallScreens) {
             Preset("language", language);
             Preset("stats.snapshot.v1", ""); // so that the score is a new record every time
             StartQuietMatch();
-            ScoreManager::Instance()->AddPoints(123456);
+            ScoreManager::Instance()->AddPoints(GameManager::PersonalBest() + 123456);
             Hud().SetScore(Score());
             ExpectTidy("HUDPanel");
 

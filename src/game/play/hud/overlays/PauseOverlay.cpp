@@ -16,6 +16,7 @@ LocalizedText RestartLabel(bool inTutorial) {
 
 PauseOverlay::PauseOverlay(ObjectArg canvas) : Overlay(canvas, "PauseOverlay", 0.9f) {
     const auto panel = AddPanel("ModalPanel", 0.95f).Anchors({0.2f, 0.25f}, {0.8f, 0.75f});
+    menu = panel.With<UiRect>();
     const auto addChoice = [&](const std::string& name, const LocalizedText& label, Color color, float bottom) {
         return AddButton(panel, {name + "Button", name + "Text", label, kLabelSize, color})
             .Anchors({0.1f, bottom}, {0.9f, bottom + 0.19f});

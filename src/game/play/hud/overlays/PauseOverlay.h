@@ -9,6 +9,7 @@ class PauseOverlay : public Overlay {
 public:
     explicit PauseOverlay(ObjectArg canvas);
 
+    Ref<UiRect> menu;
     Ref<Button> continueButton;
     Ref<Button> restartButton;
     Ref<Button> optionsButton;
