@@ -15,6 +15,8 @@ add_link_options(-fuse-ld=lld)
 
 if(QUILLMERE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Cheap enough for the tests, and it lets the fuzzers use the same build.
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
