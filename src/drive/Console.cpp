@@ -101,6 +101,7 @@ std::optional<Reply> Ask(Driver& driver, std::string_view name, std::string_view
     if (name == "log") return Reply{{"lines", DescribeAll(std::exchange(driver.log, {}))}};
     if (name == "prefs") return Reply{{"prefs", Prefs().All()}};
     if (name == "commands") return Reply{{"commands", DescribeAll(Local<ComponentRegistry>().ListCommands())}};
+    if (name == "draw") return Reply{{"drawCalls", driver.Draw()}};
     if (name == "bench") return Bench(driver, ReadSeconds(argument));
     return std::nullopt;
 }

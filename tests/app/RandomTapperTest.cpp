@@ -11,14 +11,17 @@ namespace {
 /// Somebody who presses anything at any moment. The seed also picks the device and how far the player has come.
 class RandomTapper : public GameTest, public testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
+    void StartAfresh(int seed) {
+        Quit();
+        options.runtime.dataFolder = fmt::format("{}/{}", dataFolder.Path(), seed);
+        random = Generator(seed);
         const std::array sizes{Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1536, 2048}};
         const std::array locales{"es-ES", "en-US", "fr-FR"};
-        options.runtime.seed = GetParam();
+        options.runtime.seed = seed;
         options.runtime.screen.size = random.Pick(sizes);
         options.runtime.device.locale = random.Pick(locales);
-        if (GetParam() % 3 != 0) Preset("tutorial_completed", 1);
-        if (GetParam() % 2 != 0) Preset("economy_brevins_balance", 5000);
+        if (seed % 3 != 0) Preset("tutorial_completed", 1);
+        if (seed % 2 != 0) Preset("economy_brevins_balance", 5000);
         Start("MainMenu");
     }
 
@@ -68,27 +71,40 @@ protected:
         return play && play->reachable;
     }
 
-    Generator random{static_cast<std::uint64_t>(GetParam())};
+    void TapFor(double seconds) {
+        while (seconds > 0) {
+            const double before = Clock().RealSeconds();
+            Act();
+            seconds -= Clock().RealSeconds() - before;
+            ASSERT_THAT(Locale().Misses(), testing::IsEmpty());
+            if (Device().IsQuitRequested()) Restart();
+        }
+    }
+
+    bool FindWayToMenu() {
+        driver->SetFocus(true);
+        for (int taps = 0; taps < 5000 && !IsAtMainMenu(); ++taps) {
+            TapAnyButton();
+            Step(0.05);
+        }
+        return IsAtMainMenu();
+    }
+
+    Generator random;
 };
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapper, testing::Range(1, 9));
+constexpr int kShares = 8;
+INSTANTIATE_TEST_SUITE_P(ShareOfSeeds, RandomTapper, testing::Range(0, kShares));
 
 TEST_P(RandomTapper, BreaksNothingAndCanAlwaysGetBackToTheMenu) {
-    for (double secondsLeft = ShortOrLong(120, 300); secondsLeft > 0;) {
-        const double before = Clock().RealSeconds();
-        Act();
-        secondsLeft -= Clock().RealSeconds() - before;
-        ASSERT_THAT(Locale().Misses(), testing::IsEmpty());
-        if (Device().IsQuitRequested()) Restart();
+    for (int seed = GetParam(); seed < ShortOrLong(16, 200); seed += kShares) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        StartAfresh(seed);
+        TapFor(5 * 60);
+        EXPECT_TRUE(FindWayToMenu());
+        EXPECT_THAT(TakeLog(LogLevel::Error), testing::IsEmpty());
+        Quit();
     }
-
-    driver->SetFocus(true);
-    for (int taps = 0; taps < 5000 && !IsAtMainMenu(); ++taps) {
-        TapAnyButton();
-        Step(0.05);
-    }
-    EXPECT_TRUE(IsAtMainMenu());
-    EXPECT_THAT(TakeLog(LogLevel::Error), testing::IsEmpty());
 }
 
 } // namespace
