@@ -29,6 +29,10 @@ Element<Image> Border(ObjectArg parent, Color color, Vec2 inset) {
     return Panel(parent, "Border", color).Stretch().Offsets(inset, -inset).Untouchable().Behind();
 }
 
+Element<Image> Backing(ObjectArg popup) {
+    return Panel(popup, "Backing", Colors::kBlack).Stretch().Untouchable().Behind();
+}
+
 Element<Button> TextButton(ObjectArg parent, std::string_view name, LocalizedText label, const ButtonStyle& style) {
     const Element<Button> button = TextButton(parent, name, std::string_view(), style);
     LabelOf(button)->Bind(std::move(label));

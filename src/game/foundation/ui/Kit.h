@@ -28,6 +28,8 @@ Element<Image> Dialog(ObjectArg parent, std::string_view name);
 Element<Text> Heading(ObjectArg panel, std::string_view name, LocalizedText text, float fontSize = 120);
 /// The child "Border": a lighter inset behind an element's other children.
 Element<Image> Border(ObjectArg parent, Color color = kButtonBorder, Vec2 inset = kBorderInset);
+/// The child "Backing": an opaque plate behind a popup's other children, which hides the texts under the popup.
+Element<Image> Backing(ObjectArg popup);
 
 struct ButtonStyle {
     float fontSize = 64;

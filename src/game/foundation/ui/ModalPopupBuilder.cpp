@@ -12,6 +12,7 @@ Refs BuildFrame(ObjectArg parent, LocalizedText message, float messageBottom) {
     const auto panel =
         Ui::Panel(parent, "ModalPopup", {0, 0, 0, 0.92f}).Anchors({0.18f, 0.32f}, {0.82f, 0.74f}).Hidden();
     Ui::Border(panel, Ui::kBrightBorder);
+    Ui::Backing(panel);
     Ui::Panel(panel, "Shadow", {0, 0, 0, 0.35f}).Anchors({-0.04f, -0.04f}, {1.04f, 1.04f}).Behind();
     const auto text = Ui::Label(panel, "Message", std::move(message)).Size(64).ShrinkToFit();
     text.Anchors({0.08f, messageBottom}, {0.92f, 0.78f});

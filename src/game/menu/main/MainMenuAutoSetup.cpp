@@ -13,6 +13,7 @@
 #include "game/foundation/ui/OptionsPanelBuilder.h"
 #include "game/foundation/ui/UIIconLibrary.h"
 #include "game/menu/main/MainMenuController.h"
+#include "game/menu/main/PanelStack.h"
 #include "game/menu/name/NamePanelBuilder.h"
 #include "game/menu/ranking/RankingModalBuilder.h"
 #include "game/menu/ranking/RankingUIManager.h"
@@ -98,6 +99,7 @@ void MainMenuAutoSetup::CreateFullMenuUI() const {
     MainMenuController& menu = *canvas.With<MainMenuController>();
 
     if (createBackground) EnsureOrUpdateBackground(canvas);
+    canvas.With<PanelStack>()->backdrop = canvas.Object().FindChild("BG");
     if (createTitle) Ui::Label(canvas, "Title", "QUILLMERE").Size(120).Anchors({0.1f, 0.8f}, {0.9f, 0.9f});
     CreateButtonColumn(menu);
     CreateOptionsPanel(menu);

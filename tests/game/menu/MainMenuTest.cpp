@@ -1,0 +1,228 @@
+#include "MenuTest.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "game/foundation/modes/GameModeManager.h"
+#include "game/foundation/ui/Kit.h"
+#include "game/menu/main/MainMenuAutoSetup.h"
+#include "game/menu/main/MainMenuController.h"
+#include "game/menu/modes/ModeSelectModalBuilder.h"
+
+namespace Quillmere {
+namespace {
+
+using Game::GameMode;
+using Game::GameModeManager;
+
+class MainMenu : public MenuTest {
+protected:
+    void ReturnToMenu() {
+        Scenes().Load("MainMenu");
+        Step(kSettleSeconds);
+    }
+
+    void SaveName(std::string_view name) {
+        Tap("NamePanel/Input");
+        driver->Type(name);
+        TapAndSettle("SaveButton");
+    }
+
+    /// Nothing but the menu's own buttons is in the way.
+    static bool IsAtRest() { return CanTap("PlayButton") && CanTap("ExitButton") && CanTap("HighScoresButton"); }
+};
+
+TEST_F(MainMenu, AFrenchDeviceIsAskedForALanguageAndANameOnlyOnce) {
+    options.runtime.device.locale = "fr-FR";
+    StartMenu();
+    EXPECT_FALSE(CanTap("SaveButton"));
+    Tap("ES_Button");
+    EXPECT_EQ(TextOf("NamePanel/Title"), "TU NOMBRE");
+    SaveName("Zoë");
+    EXPECT_TRUE(IsAtRest());
+    EXPECT_EQ(TextOf("PlayButton/Text"), "JUGAR");
+    EXPECT_TRUE(Recorded("settings_language_selected_first_run", {{"lang", "es-ES"}}));
+    EXPECT_TRUE(Recorded("name_change_saved", {{"name_len", 3}, {"remote_updated", true}}));
+
+    ReturnToMenu();
+    EXPECT_TRUE(IsAtRest());
+    EXPECT_EQ(Events("settings_language_selector_shown").size(), 1U);
+
+    Restart();
+    EXPECT_TRUE(IsAtRest());
+    EXPECT_EQ(TextOf("PlayButton/Text"), "JUGAR");
+}
+
+TEST_F(MainMenu, AnEnglishDeviceIsOnlyAskedForANameAndMayDecline) {
+    StartMenu();
+    EXPECT_FALSE(IsShown("LanguageSelectorPanel"));
+    EXPECT_TRUE(Recorded("decision", {{"context", "name_change"}, {"reason", "first_time"}}));
+    Tap("CloseNamePanelIcon");
+    EXPECT_TRUE(IsAtRest());
+}
+
+TEST_F(MainMenu, ABlankNameOrOneWithASpaceIsRefused) {
+    for (const auto& [name, reason] : {std::pair{"", "empty"}, {"   ", "empty"}, {"Ana Paz", "contains_space"}}) {
+        StartMenu();
+        SaveName(name);
+        EXPECT_EQ(TextOf("AlertModal/Text"), "Invalid name");
+        EXPECT_TRUE(Recorded("name_change_invalid", {{"reason", reason}, {"len", Utf16Length(name)}}));
+        EXPECT_FALSE(Prefs().Has("player_name"));
+        Tap("OkButton");
+        EXPECT_TRUE(CanTap("SaveButton"));
+    }
+}
+
+TEST_F(MainMenu, AnOddNameIsStoredAsTypedEvenWhenTheProfileRefusesIt) {
+    const struct {
+        std::string typed;
+        std::string stored;
+        bool accepted;
+    } cases[] = {{"a\tb", "a\tb", false},
+                 {std::string(10000, 'W'), std::string(10000, 'W'), false},
+                 {"🚗#1", "🚗#1", true},
+                 {"a\xFF", "a\uFFFD", true}};
+    for (const auto& name : cases) {
+        Preset("player_name", "");
+        StartMenu();
+        SaveName(name.typed);
+        EXPECT_EQ(Prefs().GetString("player_name"), name.stored);
+        EXPECT_TRUE(Recorded("name_change_saved", {{"remote_updated", name.accepted}}));
+        EXPECT_TRUE(IsAtRest());
+    }
+}
+
+TEST_F(MainMenu, TheEnterKeySavesTheName) {
+    StartMenu();
+    Tap("NamePanel/Input");
+    driver->Type("Ana");
+    Input().QueueTextEdit({.kind = TextEdit::Kind::Submit});
+    Step(kSettleSeconds);
+    EXPECT_EQ(Prefs().GetString("player_name"), "Ana");
+    EXPECT_TRUE(IsAtRest());
+}
+
+TEST_F(MainMenu, EveryPanelOpensAndClosesInBothLanguages) {
+    const struct {
+        const char* opener;
+        const char* panel;
+        const char* closer;
+    } panels[] = {{"PlayButton", "ModeSelectModal", "CloseModeSelectIcon"},
+                  {"OptionsButton", "OptionsPanel", "CloseOptionsIcon"},
+                  {"HighScoresButton", "RankingPanel", "CloseRankingIcon"},
+                  {"ExitButton", "ModalPopup", "CancelButton"}};
+    for (const char* language : {"es-ES", "en-US"}) {
+        Preset("language", language);
+        StartAsRegular();
+        for (const auto& [opener, panel, closer] : panels) {
+            TapAndSettle(opener);
+            EXPECT_TRUE(IsShown(panel)) << panel;
+            Tap(closer);
+            EXPECT_TRUE(IsAtRest()) << panel;
+        }
+        EXPECT_THAT(Locale().Misses(), testing::IsEmpty());
+        EXPECT_FALSE(Device().IsQuitRequested());
+    }
+}
+
+TEST_F(MainMenu, NoTextShowsThroughAnOpenPanel) {
+    StartAsRegular();
+    Tap("OptionsButton");
+    EXPECT_FALSE(ShowsText("SHOP"));
+    EXPECT_TRUE(IsShown("BG"));
+    Tap("InstructionsButton");
+    EXPECT_TRUE(IsShown("InstructionsPanel"));
+    EXPECT_FALSE(ShowsText("Vibration"));
+    Tap("InstrCloseButton");
+    EXPECT_TRUE(ShowsText("Vibration"));
+    Tap("CloseOptionsIcon");
+    EXPECT_TRUE(ShowsText("SHOP"));
+}
+
+TEST_F(MainMenu, OnlyASecureUpdatePageIsOpened) {
+    std::vector<std::string> opened;
+    options.runtime.device.openUrl = [&](const std::string& url) { return opened.push_back(url), true; };
+    StartAsRegular();
+    Tap("OptionsButton");
+    Tap("CheckUpdatesButton");
+    for (const char* url : {"", "http://quillmere.example/", "file:///etc/passwd"}) {
+        Find<MainMenuController>()->updatesUrl = url;
+        Tap("CheckUpdatesButton");
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("https://quillmere.example/quillmere/"));
+}
+
+TEST_F(MainMenu, ExitAsksAndThenQuits) {
+    StartAsRegular();
+    Tap("ExitButton");
+    EXPECT_FALSE(Device().IsQuitRequested());
+    Tap("AcceptButton");
+    EXPECT_TRUE(Device().IsQuitRequested());
+    EXPECT_TRUE(Recorded("decision", {{"action", "exit_confirmed"}}));
+}
+
+TEST_F(MainMenu, PlayStartsTheTutorialUntilItIsCompleted) {
+    Preset("player_name", "Marta");
+    StartMenu();
+    Tap("PlayButton");
+    EXPECT_EQ(Scenes().CurrentName(), "SampleScene");
+    EXPECT_TRUE(Recorded("decision", {{"action", "play"}, {"mode", "Tutorial"}}));
+}
+
+TEST_F(MainMenu, EachModeButtonStartsItsModeOnce) {
+    for (const auto& [button, mode] : {std::pair{"ArcadeButton", GameMode::Arcade},
+                                       {"ZenButton", GameMode::Zen},
+                                       {"TutorialButton", GameMode::Tutorial}}) {
+        StartAsRegular();
+        for (const char* path : {"PlayButton", "CloseModeSelectIcon", "PlayButton", button}) Tap(path);
+        EXPECT_EQ(Scenes().CurrentName(), "SampleScene");
+        EXPECT_EQ(GameModeManager::Instance()->CurrentMode(), mode);
+        ASSERT_EQ(Events("decision").size(), 1U);
+        EXPECT_TRUE(Recorded("decision", {{"action", "play"}, {"mode", PublicName(mode)}}));
+    }
+}
+
+TEST_F(MainMenu, ModesThatCannotStartSayWhy) {
+    StartAsRegular();
+    Tap("PlayButton");
+    for (const char* button : {"NivelesButton", "RetosButton"}) {
+        Tap(button);
+        EXPECT_EQ(TextOf("AlertModal/Text"), "Coming soon");
+        Tap("OkButton");
+    }
+    Prefs().Delete("tutorial_completed");
+    Tap("ZenButton");
+    EXPECT_TRUE(ShowsText("Complete the tutorial"));
+    EXPECT_TRUE(
+        Recorded("decision", {{"action", "play_attempt"}, {"mode", "No Rush"}, {"result", "blocked_tutorial"}}));
+    EXPECT_EQ(Scenes().CurrentName(), "MainMenu");
+}
+
+TEST_F(MainMenu, OpeningTheModesUndoesTheTutorialFirstState) {
+    namespace Modes = UI::Menu::ModeSelectModalBuilder;
+    StartAsRegular();
+    const auto modal = Modes::Build(Find<Canvas>());
+    Modes::ApplyFirstTimeState(modal);
+    EXPECT_FALSE(modal.arcadeBtn->interactable);
+    EXPECT_TRUE(modal.tutorialBtn->interactable && modal.missionsBtn->interactable);
+    Tap("PlayButton");
+    EXPECT_TRUE(modal.panel->IsActive() && modal.arcadeBtn->interactable);
+}
+
+TEST_F(MainMenu, AnAuthoredCanvasGetsOnlyTheBackground) {
+    Start();
+    const auto canvas = Ui::ScreenCanvas("Authored", 0);
+    Ui::Label(canvas, "Greeting", "Hola");
+    CreateObjectWith<MainMenuAutoSetup>();
+    ASSERT_EQ(canvas.Object().Children().size(), 2U);
+    EXPECT_EQ(canvas.Object().Children().front()->Name(), "BG");
+    EXPECT_FALSE(Find<MainMenuController>());
+}
+
+TEST_F(MainMenu, ALateDebugOverlayIsStillHidden) {
+    StartAsRegular();
+    const auto overlay = SceneObject::Create("Debug Canvas");
+    Step(0.5);
+    EXPECT_FALSE(overlay->IsActive());
+}
+
+} // namespace
+} // namespace Quillmere
