@@ -4,6 +4,8 @@
 #include "game/foundation/ui/Kit.h"
 #include "game/foundation/ui/PartAt.h"
 #include "game/menu/ranking/RankingUIManager.h"
+#include "game/play/MatchState.h"
+#include "game/play/inspection/ScoreManager.h"
 #include "support/FakeOnline.h"
 
 namespace Quillmere {
@@ -53,6 +55,21 @@ TEST_F(Ranking, ASubmittedScoreShowsHighlightedAndFollowsANewName) {
     TapAndSettle("SaveButton");
     EXPECT_TRUE(CanTap("CloseRankingIcon"));
     EXPECT_THAT(Rows(), ElementsAre("1 MartaPaz 340*"));
+}
+
+TEST_F(Ranking, AFinishedMatchIsOnTheBoardBackInTheMenu) {
+    StartAsRegular();
+    Tap("PlayButton");
+    TapAndSettle("ArcadeButton");
+    ScoreManager::Award(120);
+    ASSERT_TRUE(StepUntil(MatchState::IsOver, 600));
+    Step(2);
+    TapAndSettle("GameOverMainMenuButton");
+    TapAndSettle("HighScoresButton");
+    EXPECT_THAT(Rows(), ElementsAre("1 Marta 120*"));
+
+    for (const char* path : {"CloseRankingIcon", "PlayButton", "ZenButton"}) Tap(path);
+    EXPECT_EQ(Scenes().CurrentName(), "SampleScene");
 }
 
 TEST_F(Ranking, TheViewBuildsThePartsThatItsPanelLacks) {

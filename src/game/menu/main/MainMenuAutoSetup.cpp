@@ -12,6 +12,7 @@
 #include "game/foundation/ui/Kit.h"
 #include "game/foundation/ui/OptionsPanelBuilder.h"
 #include "game/foundation/ui/UIIconLibrary.h"
+#include "game/foundation/ui/feedback/GameFeedbackUI.h"
 #include "game/menu/main/MainMenuController.h"
 #include "game/menu/main/PanelStack.h"
 #include "game/menu/name/NamePanelBuilder.h"
@@ -67,7 +68,7 @@ void CreateButtonColumn(MainMenuController& menu) {
 void CreateVersionLabel(ObjectArg canvas) {
     const auto label = Ui::Label(canvas, "VersionLabel", fmt::format("v{}", DeviceServices::AppVersion()));
     label.Size(44).Aligned(Align::BottomRight).Anchors({0.65f, 0}, {0.97f, 0.12f}).Offsets({-24, 8}, {-8, 16});
-    label.Untouchable();
+    label.Shadowed().Untouchable();
 }
 
 } // namespace
@@ -112,6 +113,8 @@ void MainMenuAutoSetup::CreateFullMenuUI() const {
     menu.instructionsPanel =
         InstructionsPanelBuilder::Build(canvas, InstructionsPanelBuilder::kFallbackText, closePanelSprite).panel;
     CreateRetroButton(canvas, kHighScoresEntry, menu).Anchors({0.12f, 0.02f}, {0.88f, 0.1f});
+    // On a canvas of their own, reward popups stay over whichever panel comes to the front.
+    GameFeedbackUI::CreateUnder(Ui::ScreenCanvas("FeedbackCanvas", 1));
     MainMenuController::HideDebugCanvas();
 }
 

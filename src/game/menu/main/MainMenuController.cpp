@@ -169,6 +169,7 @@ void MainMenuController::EnsureAlertModal() {
     if (!parent) parent = &Object();
 
     const auto panel = Ui::Page(parent, "AlertModal").Anchors({0.15f, 0.35f}, {0.85f, 0.65f});
+    Ui::Border(panel, Ui::kBrightBorder);
     Ui::Backing(panel);
     alertPanel = &panel.Object();
     alertText = Ui::Label(panel, "Text").Size(68).ShrinkToFit().Anchors({0.08f, 0.45f}, {0.92f, 0.85f});
