@@ -14,6 +14,7 @@
 #include "game/play/vehicles/TimersOverlayCameraSetup.h"
 #include "game/progression/ProgressionServices.h"
 #include "game/progression/shop/ShopBootstrap.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace Quillmere {
 
@@ -46,6 +47,7 @@ GameDefinition DefineGame(const OnlineOptions& online) {
         BootLocale::EnsureStartupLocale,
         Crash::CrashBootstrap::Ensure,
         Analytics::AnalyticsServiceBootstrap::EnsureExists,
+        Tutorial::TutorialManager::Install,
         EnsureProgressionServices,
     };
     game.afterFirstScene = {

@@ -11,6 +11,7 @@
 #include "game/play/inspection/ScoreManager.h"
 #include "game/play/traffic/lanes/LaneManager.h"
 #include "game/progression/economy/CurrencyManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace Quillmere {
 
@@ -28,6 +29,8 @@ void DescribeMatch(Json& state) {
     state.Set("clock", *clock);
     state.Set("score", score ? score->score : 0);
     state.Set("reputation", reputation ? Json(reputation->currentReputation) : Json());
+    const auto tutorial = Tutorial::TutorialManager::Instance();
+    state.Set("tutorialStep", tutorial ? std::optional<int>(tutorial->CurrentStep()) : std::nullopt);
 }
 
 } // namespace
@@ -42,8 +45,6 @@ Json DescribeGameState() {
     state.Set("balance", currency ? currency->GetBalance() : 0);
 
     DescribeMatch(state);
-
-    // WIRE(tutorial): during a match, tutorialStep
 
     if (Find<LaneManager>()) DescribeTraffic(state);
 

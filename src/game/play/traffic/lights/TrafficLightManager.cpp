@@ -114,7 +114,7 @@ void TrafficLightManager::ReadSettings() {
 
 bool TrafficLightManager::MayCycle() const {
     const auto modes = GameModeManager::Instance();
-    if (!_enabledByConfig || !modes) return false;
+    if (!_enabledByConfig || !modes || !modes->IsInMatch()) return false;
     return modes->CurrentMode() == Game::GameMode::Tutorial ? _modeTutorialEnabled : _modeArcadeEnabled;
 }
 

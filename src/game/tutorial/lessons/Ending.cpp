@@ -1,0 +1,51 @@
+// The defeat that ends every run played through, the reward for the first one, and the way back to the menu.
+
+#include "game/foundation/modes/GameModeManager.h"
+#include "game/progression/economy/CurrencyManager.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace Quillmere::Tutorial {
+
+namespace {
+
+using Game::GameModeManager;
+
+constexpr Card kDefeat{"tutorial_defeat", "Fin del tutorial", "Has visto cómo se pierde reputación y qué evitar."};
+constexpr Card kReward{"first_time_reward", "+100 Brevins", "¡Recompensa por completar tu primer tutorial!"};
+constexpr Card kClosure{"final_closure", "¡Listo!", "Ya puedes jugar otros modos."};
+
+constexpr int kRewardBrevins = 100;
+
+/// Both are saved in one frame, so quitting on the reward card can neither lose the brevins nor earn them again.
+void PayRewardAndMarkCompleted() {
+    if (const auto currency = Economy::CurrencyManager::Instance()) currency->Earn(kRewardBrevins, "tutorial_reward", "tutorial");
+    GameModeManager::MarkTutorialCompleted();
+}
+
+} // namespace
+
+void TutorialManager::NotifyReputationZero() {
+    if (!_run.running || std::exchange(_run.defeated, true)) return;
+    StopRoutines();
+    Run(ShowDefeat());
+}
+
+Routine TutorialManager::ShowDefeat() {
+    PauseAllVehiclesAndTimers();
+    co_await ShowPopup(kDefeat);
+    if (!GameModeManager::IsTutorialCompleted()) {
+        PayRewardAndMarkCompleted();
+        co_await ShowPopup(kReward);
+    }
+    co_await FinalizeTutorialAndReturnToMenu();
+}
+
+Routine TutorialManager::FinalizeTutorialAndReturnToMenu() {
+    GameModeManager::MarkTutorialCompleted();
+    PauseAllVehiclesAndTimers();
+    BuildPopup(kClosure);
+    co_await Until([this] { return !_currentPopup; });
+    EndRunAndLoadMenu();
+}
+
+} // namespace Quillmere::Tutorial
