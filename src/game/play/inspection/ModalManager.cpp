@@ -9,6 +9,7 @@
 #include "game/foundation/ui/CountdownColor.h"
 #include "game/foundation/ui/TextTheme.h"
 #include "game/foundation/ui/feedback/GameFeedbackUI.h"
+#include "game/play/MatchState.h"
 #include "game/play/TutorialHooks.h"
 #include "game/play/glow/VehicleGlowController.h"
 #include "game/play/inspection/CheckpointManager.h"
@@ -95,7 +96,7 @@ void ModalManager::FollowSelection() {
         const bool stillWaiting = selected && selected == currentSelectedVehicle &&
                                   selected->currentState == VehicleController::VehicleState::InCheckpoint;
         if (!stillWaiting) CloseModal();
-    } else if (showModalOnVehicleSelect) {
+    } else if (showModalOnVehicleSelect && !MatchState::IsPaused()) { // not under the card that explains it
         OpenModal(selected);
     }
 }

@@ -9,7 +9,7 @@ namespace Quillmere::Tutorial {
 namespace {
 
 constexpr Card kIntro{"timer_intro", "Atento al temporizador",
-    "Cada vehículo tiene un tiempo de espera. Si se agota, se irá y perderás reputación."};
+                      "Cada vehículo tiene un tiempo de espera. Si se agota, se irá y perderás reputación."};
 constexpr Card kLoss{"timeout_loss", "Se te escapó", "El vehículo se fue por agotar el tiempo. Pierdes reputación."};
 
 constexpr float kCountdownSeconds = 3;

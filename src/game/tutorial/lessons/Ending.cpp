@@ -18,7 +18,8 @@ constexpr int kRewardBrevins = 100;
 
 /// Both are saved in one frame, so quitting on the reward card can neither lose the brevins nor earn them again.
 void PayRewardAndMarkCompleted() {
-    if (const auto currency = Economy::CurrencyManager::Instance()) currency->Earn(kRewardBrevins, "tutorial_reward", "tutorial");
+    if (const auto currency = Economy::CurrencyManager::Instance())
+        currency->Earn(kRewardBrevins, "tutorial_reward", "tutorial");
     GameModeManager::MarkTutorialCompleted();
 }
 

@@ -9,13 +9,16 @@ namespace Quillmere::Tutorial {
 
 namespace {
 
-constexpr Card kIntro{"congestion_intro", "Fase final: Congestión",
+constexpr Card kIntro{
+    "congestion_intro", "Fase final: Congestión",
     "Esta es la fase final. Vas a enfrentar un ritmo acelerado de vehículos que puede causar atascos en los "
     "carriles."};
-constexpr Card kCountdown{"congestion", "Cuenta atrás por atasco",
+constexpr Card kCountdown{
+    "congestion", "Cuenta atrás por atasco",
     "Si no hay carriles disponibles para spawnear, se inicia una cuenta atrás. Si el atasco no se resuelve antes "
     "de llegar a 0, perderás reputación."};
-constexpr Card kLoss{"congestion_loss", "Has perdido reputación por atasco",
+constexpr Card kLoss{
+    "congestion_loss", "Has perdido reputación por atasco",
     "Has perdido 1 punto de reputación por atasco. A partir de ahora los vehículos tendrán timers de 1 segundo."};
 
 constexpr float kShortestSpawnDelaySeconds = 0.5f;

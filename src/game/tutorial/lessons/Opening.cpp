@@ -11,22 +11,25 @@ namespace Quillmere::Tutorial {
 namespace {
 
 constexpr Card kWelcome{"welcome", "¡Bienvenido a Quillmere!",
-    "Arranca tu historia como controlador de tráfico. ¡Vamos a aprender lo básico con energía!"};
-constexpr Card kMission{"mission", "Tu misión",
+                        "Arranca tu historia como controlador de tráfico. ¡Vamos a aprender lo básico con energía!"};
+constexpr Card kMission{
+    "mission", "Tu misión",
     "Eres el controlador del checkpoint. Revisa cada vehículo y decide si puede pasar o debe ser denunciado."};
 constexpr Card kFirstVehicleIncoming{"first_vehicle", "Tu primer vehículo",
-    "Va a llegar un vehículo por el carril central y se detendrá en el checkpoint."};
+                                     "Va a llegar un vehículo por el carril central y se detendrá en el checkpoint."};
 constexpr Card kTapToInspect{"tap_to_inspect", "Inspecciona el vehículo",
-    "Cuando esté parado en el checkpoint, tócalo para abrir su ficha y revisarlo."};
-constexpr Card kVehicleSheet{"sheet", "La ficha",
+                             "Cuando esté parado en el checkpoint, tócalo para abrir su ficha y revisarlo."};
+constexpr Card kVehicleSheet{
+    "sheet", "La ficha",
     "Verás los datos del vehículo y del conductor. Abajo están los botones de Dejar pasar y Denunciar."};
-constexpr Card kCongratFirstPass{"congrats_first_pass", "¡Bien hecho!", "Has dejado pasar tu primer vehículo revisado."};
+constexpr Card kCongratFirstPass{"congrats_first_pass", "¡Bien hecho!",
+                                 "Has dejado pasar tu primer vehículo revisado."};
 constexpr Card kSometimesReport{"sometimes_report", "A veces hay que denunciar",
-    "El siguiente vehículo está cometiendo una infracción."};
+                                "El siguiente vehículo está cometiendo una infracción."};
 constexpr Card kSmokeInfraction{"smoke_infraction", "Infracción por humos",
-    "Este vehículo emite humos: debes denunciarlo cuando abras su ficha."};
+                                "Este vehículo emite humos: debes denunciarlo cuando abras su ficha."};
 constexpr Card kCongratFirstReport{"congrats_first_report", "¡Primera denuncia!",
-    "Has denunciado correctamente tu primer vehículo."};
+                                   "Has denunciado correctamente tu primer vehículo."};
 
 } // namespace
 

@@ -12,10 +12,10 @@ namespace Quillmere::Tutorial {
 namespace {
 
 constexpr Card kIntro{"three_cases_intro", "Tres casos a la vez",
-    "Llegarán tres vehículos a la vez. Debes denunciar: izq=Revisión caducada, centro=Sin matrícula, "
-    "dcha=Licencia caducada."};
+                      "Llegarán tres vehículos a la vez. Debes denunciar: izq=Revisión caducada, centro=Sin matrícula, "
+                      "dcha=Licencia caducada."};
 constexpr Card kOtherHint{"case_hint", "Revisa este dato",
-    "Este vehículo comete una infracción concreta. Observa el campo resaltado."};
+                          "Este vehículo comete una infracción concreta. Observa el campo resaltado."};
 
 struct Case {
     SpawnerAPI::Lane lane;
@@ -24,9 +24,15 @@ struct Case {
 };
 
 constexpr std::array kCases{
-    Case{SpawnerAPI::kLeft, TipoDenuncia::RevisionCaducada, {"hint_revision", "Revisión caducada", "La fecha de la revisión está caducada."}},
-    Case{SpawnerAPI::kCentre, TipoDenuncia::SinMatricula, {"hint_plate", "Sin matrícula", "Falta la matrícula en la ficha."}},
-    Case{SpawnerAPI::kRight, TipoDenuncia::LicenciaCaducada, {"hint_license", "Licencia caducada", "La licencia del conductor está caducada."}},
+    Case{SpawnerAPI::kLeft,
+         TipoDenuncia::RevisionCaducada,
+         {"hint_revision", "Revisión caducada", "La fecha de la revisión está caducada."}},
+    Case{SpawnerAPI::kCentre,
+         TipoDenuncia::SinMatricula,
+         {"hint_plate", "Sin matrícula", "Falta la matrícula en la ficha."}},
+    Case{SpawnerAPI::kRight,
+         TipoDenuncia::LicenciaCaducada,
+         {"hint_license", "Licencia caducada", "La licencia del conductor está caducada."}},
 };
 
 } // namespace

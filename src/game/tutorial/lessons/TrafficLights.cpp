@@ -20,18 +20,20 @@ namespace Events = Analytics::AnalyticsEvents::TrafficLights;
 using Game::GameModeManager;
 using Light = TrafficLightManager::TLState;
 
-constexpr Card kIntro{"traffic_lights_intro", "Semáforos", "Ahora los carriles tienen semáforos. Aprende cómo funcionan."};
+constexpr Card kIntro{"traffic_lights_intro", "Semáforos",
+                      "Ahora los carriles tienen semáforos. Aprende cómo funcionan."};
 constexpr Card kStates{"traffic_lights_states", "Estados del semáforo",
-    "Los semáforos cambian: Verde (puede pasar), Ámbar (precaución), Rojo (debe detenerse)."};
+                       "Los semáforos cambian: Verde (puede pasar), Ámbar (precaución), Rojo (debe detenerse)."};
 constexpr Card kDemo{"traffic_lights_demo", "Observa el cambio",
-    "Mira cómo cambia el semáforo del carril central: Verde → Ámbar → Rojo."};
-constexpr Card kInstinct{"traffic_lights_instinct", "¡Confía en tu instinto!",
+                     "Mira cómo cambia el semáforo del carril central: Verde → Ámbar → Rojo."};
+constexpr Card kInstinct{
+    "traffic_lights_instinct", "¡Confía en tu instinto!",
     "Ahora aparecerá un vehículo. Fíjate en el semáforo y confía en tu instinto para decidir si comete una "
     "infracción."};
 constexpr Card kCorrect{"traffic_lights_decision_correct", "¡Correcto!",
-    "Bien hecho. Identificaste correctamente la infracción de semáforo."};
+                        "Bien hecho. Identificaste correctamente la infracción de semáforo."};
 constexpr Card kWrong{"traffic_lights_decision_wrong", "Error",
-    "El vehículo cruzó en rojo y debía ser denunciado. ¡Atento a los semáforos!"};
+                      "El vehículo cruzó en rojo y debía ser denunciado. ¡Atento a los semáforos!"};
 
 constexpr float kDemoGreenSeconds = 1.5f;
 constexpr float kDemoAmberSeconds = 1.5f;

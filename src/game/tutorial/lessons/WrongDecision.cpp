@@ -9,14 +9,17 @@ namespace Quillmere::Tutorial {
 
 namespace {
 
-constexpr Card kIntro{"wrong_decision_intro", "Decisiones erróneas",
+constexpr Card kIntro{
+    "wrong_decision_intro", "Decisiones erróneas",
     "Ahora verás un vehículo denunciable, pero sólo podrás dejarlo pasar para aprender el coste de un error."};
-constexpr Card kArrival{"wrong_decision_forced", "Vamos a forzar un error",
+constexpr Card kArrival{
+    "wrong_decision_forced", "Vamos a forzar un error",
     "Este vehículo es denunciable, pero en esta ocasión sólo podrás dejarlo pasar. Observa cómo afecta a tu "
     "reputación."};
 constexpr Card kCost{"wrong_decision_cost", "Coste de un error",
-    "Dejar pasar a un infractor te hace perder reputación. ¡Atento a los detalles!"};
-constexpr Card kOtherLosses{"other_losses", "Otras pérdidas de reputación",
+                     "Dejar pasar a un infractor te hace perder reputación. ¡Atento a los detalles!"};
+constexpr Card kOtherLosses{
+    "other_losses", "Otras pérdidas de reputación",
     "También perderás reputación si un vehículo se escapa por tiempo o si hay atasco en un carril."};
 
 void TrackArrivalCard(std::string_view result) {

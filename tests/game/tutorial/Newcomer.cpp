@@ -1,0 +1,92 @@
+#include "game/tutorial/Newcomer.h"
+
+#include "engine/locale/Locale.h"
+#include "engine/scene/Scenes.h"
+#include "game/foundation/SceneNames.h"
+#include "game/progression/economy/CurrencyManager.h"
+
+namespace Quillmere {
+
+namespace {
+
+constexpr double kPatienceSeconds = 400;
+
+bool IsEnabled(std::string_view button) {
+    return Driver::Locate(button).value().interactable.value();
+}
+
+} // namespace
+
+void Newcomer::StartFromMenu() {
+    Start(kMainMenuScene);
+    if (IsShown("LanguageSelectorPanel")) Tap("EN_Button");
+    if (IsShown("NamePanel")) Tap("CloseNamePanelIcon");
+    Tap("PlayButton");
+    if (IsShown("ModeSelectModal")) Tap("TutorialButton");
+}
+
+void Newcomer::Move() {
+    if (beforeMove) beforeMove();
+    if (IsShown("TutorialPopup")) {
+        cardsRead.push_back(TextOf("TutorialPopup/Title"));
+        Continue();
+    } else if (IsShown("PassButton")) {
+        const bool reports = IsEnabled("ReportButton") && (reportsRedLight || !IsEnabled("PassButton"));
+        Tap(reports ? "ReportButton" : "PassButton");
+    } else if (const auto vehicle = WaitingVehicle(); vehicle && CurrentStep() < Manager::STEP_TIMEOUT_WAIT) {
+        TapOn(vehicle);
+    } else {
+        Step();
+    }
+}
+
+void Newcomer::PlayUntil(const std::function<bool()>& arrived) {
+    const double deadline = Clock().RealSeconds() + kPatienceSeconds;
+    while (!arrived()) {
+        if (Clock().RealSeconds() > deadline || IsInMenu()) {
+            throw std::runtime_error("stuck after the card \"" + (cardsRead.empty() ? "" : cardsRead.back()) + "\"");
+        }
+        Move();
+    }
+}
+
+void Newcomer::PlayToCard(std::string_view name) {
+    PlayUntil([&] { return ShowsCard(name); });
+}
+
+void Newcomer::PlayToStep(Manager::Step step) {
+    PlayUntil([&] { return CurrentStep() == step; });
+}
+
+void Newcomer::PlayToMenu() {
+    PlayUntil(IsInMenu);
+    Step();
+}
+
+void Newcomer::ConfirmFromPauseMenu(std::string_view button) {
+    Tap("PauseButton");
+    Tap(fmt::format("PauseOverlay/ModalPanel/{}", button));
+    Tap("YesButton");
+}
+
+bool Newcomer::ShowsCard(std::string_view name) {
+    return TextOf("TutorialPopup/Title") == Locale().Get("Tutorial", fmt::format("{}_title", name), name);
+}
+
+std::optional<Newcomer::Manager::Step> Newcomer::CurrentStep() {
+    return Manager::Instance() ? Manager::Instance()->CurrentStep() : std::nullopt;
+}
+
+Ref<VehicleController> Newcomer::WaitingVehicle() {
+    return FindIf<VehicleController>([](const VehicleController& vehicle) { return vehicle.isInCheckpoint; });
+}
+
+bool Newcomer::IsInMenu() {
+    return Scenes().CurrentName() == kMainMenuScene;
+}
+
+int Newcomer::Balance() {
+    return Economy::CurrencyManager::Instance()->GetBalance();
+}
+
+} // namespace Quillmere
