@@ -159,8 +159,9 @@ TEST_F(Newcomer, NobodyLeavesBeforeTheJamAndTheDefeatCardHasTheScreenToItself) {
 TEST_F(Newcomer, TheDefeatActsOnceHoweverManyLossesFollow) {
     StartFromMenu();
     PlayToCard("congestion");
-    Continue();
+    PlayUntil([] { return static_cast<bool>(WaitingVehicle()); });
     TapOn(WaitingVehicle());
+    ASSERT_TRUE(IsShown("PassButton"));
     LoseReputation();
     TutorialHooks::Current().NotifyLaneOvercrowding(-1, 0);
     Step();

@@ -20,9 +20,19 @@ bool IsEnabled(std::string_view button) {
 void Newcomer::StartFromMenu() {
     Start(kMainMenuScene);
     if (IsShown("LanguageSelectorPanel")) Tap("EN_Button");
+    PressPlay();
+    if (IsShown("ModeSelectModal")) Tap("TutorialButton");
+}
+
+void Newcomer::PressPlay() {
+    Step();
     if (IsShown("NamePanel")) Tap("CloseNamePanelIcon");
     Tap("PlayButton");
-    if (IsShown("ModeSelectModal")) Tap("TutorialButton");
+}
+
+void Newcomer::PressPause() {
+    if (IsShown("PassButton")) Tap("CloseModalButton");
+    Tap("PauseButton");
 }
 
 void Newcomer::Move() {
@@ -60,11 +70,10 @@ void Newcomer::PlayToStep(Manager::Step step) {
 
 void Newcomer::PlayToMenu() {
     PlayUntil(IsInMenu);
-    Step();
 }
 
 void Newcomer::ConfirmFromPauseMenu(std::string_view button) {
-    Tap("PauseButton");
+    PressPause();
     Tap(fmt::format("PauseOverlay/ModalPanel/{}", button));
     Tap("YesButton");
 }

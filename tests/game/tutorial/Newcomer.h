@@ -16,6 +16,9 @@ protected:
 
     /// Starts the game in its menu, and presses Play.
     void StartFromMenu();
+    /// Each first closes what lies over the button.
+    void PressPlay();
+    void PressPause();
     /// Reads a card, decides on a sheet, opens a waiting vehicle's sheet, or waits a frame.
     void Move();
     /// These fail the test when the run gets stuck. A card is left on screen, unread.

@@ -54,7 +54,7 @@ TEST_P(AnyNewcomer, GoesFromAFirstStartThroughEveryLessonToTheReward) {
         EXPECT_EQ(Count(cardsRead), kCardsInFirstRun) << testing::PrintToString(cardsRead);
         EXPECT_THAT(cardsRead, Contains(reportsRedLight ? "Correct!" : "Not quite"));
         EXPECT_EQ(Balance(), 100);
-        Tap("PlayButton");
+        PressPlay();
         Tap("ZenButton");
         EXPECT_TRUE(GameModeManager::Instance()->IsZen());
         EXPECT_THAT(TakeLog(LogLevel::Error), IsEmpty());
@@ -84,7 +84,7 @@ TEST_F(Newcomer, SkippingUnlocksTheModesAndPaysNothingThenOrLater) {
     EXPECT_TRUE(GameModeManager::IsTutorialCompleted());
     EXPECT_EQ(Events("tutorial_skipped").size(), 1U);
 
-    Tap("PlayButton");
+    PressPlay();
     Tap("TutorialButton");
     PlayToMenu();
     EXPECT_EQ(Count(cardsRead), kCardsInFirstRun - 1);
@@ -106,7 +106,7 @@ TEST_F(Newcomer, QuittingOnTheRewardCardKeepsTheBrevinsAndAReplayPaysNoMore) {
 
 TEST_F(Newcomer, PausingAndLosingFocusAroundEveryCardChangeNothing) {
     const auto stepAway = [this] {
-        Tap("PauseButton");
+        PressPause();
         Step(5);
         EXPECT_TRUE(Driver::Locate("PauseOverlay/ModalPanel/ContinueButton").value().reachable);
         Tap("PauseOverlay/ModalPanel/ContinueButton");
@@ -158,8 +158,7 @@ TEST_P(InterruptedNewcomer, LeavesForTheMenuAndLaterPlaysAnOrdinaryMatch) {
     EXPECT_FALSE(TrafficLightManager::Instance()->IsTutorialModeEnabled());
 
     GameModeManager::MarkTutorialCompleted();
-    if (IsShown("NamePanel")) Tap("CloseNamePanelIcon");
-    Tap("PlayButton");
+    PressPlay();
     Tap("ArcadeButton");
     ScriptedPlayer player(*driver);
     player.decidesRightly = false;
