@@ -1,6 +1,7 @@
 // The defeat that ends every run played through, the reward for the first one, and the way back to the menu.
 
 #include "game/foundation/modes/GameModeManager.h"
+#include "game/foundation/ui/feedback/GameFeedbackUI.h"
 #include "game/progression/economy/CurrencyManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -33,6 +34,7 @@ void TutorialManager::NotifyReputationZero() {
 
 Routine TutorialManager::ShowDefeat() {
     PauseAllVehiclesAndTimers();
+    if (const auto feedback = GameFeedbackUI::Instance()) feedback->HideAllFeedback();
     co_await ShowPopup(kDefeat);
     if (!GameModeManager::IsTutorialCompleted()) {
         PayRewardAndMarkCompleted();

@@ -1,6 +1,7 @@
 // The road fills until it jams; after that nobody waits for more than a second, so the match is soon lost.
 
 #include "engine/Engine.h"
+#include "game/play/hud/feedback/GameFeedbackManager.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/tutorial/SpawnerAPI.h"
 #include "game/tutorial/TutorialManager.h"
@@ -37,6 +38,7 @@ Routine TutorialManager::StartCongestionPhase() {
 
     co_await Until([this] { return _run.jamStarted; });
     SpawnerAPI::StopSpawning();
+    GameFeedbackManager::HideCongestionCounter(); // it lies behind the card, and its next tick brings it back
     co_await ShowPopup(kCountdown);
     SpawnerAPI::StartSpawning();
 
