@@ -6,6 +6,7 @@
 
 #include "ProgressionTest.h"
 #include "game/progression/StoredRecord.h"
+#include "support/LongRun.h"
 
 namespace Quillmere {
 
@@ -137,15 +138,17 @@ protected:
 };
 
 TEST_F(SuddenDeath, PurchasesAndClaimsAreWholeOrAbsent) {
-    const int kills = std::getenv("QUILLMERE_LONG") ? 500 : 8;
+    const int kills = ShortOrLong(8, 500);
+    int longestLifeMicroseconds = 40'000;
     Generator random(1);
     int claims = 0;
-    for (int round = 0; (round < kills || claims == 0) && round < 1000 && !HasFailure(); ++round) {
+    for (int round = 0; (round < kills || claims == 0) && round < kills + 50 && !HasFailure(); ++round) {
         // One child in four may die before it has finished starting.
-        PlayAndKill(round % 4 != 0, random.Between(0, 40'000));
+        PlayAndKill(round % 4 != 0, random.Between(0, longestLifeMicroseconds));
         const int claimsNow = AuditClaims();
         EXPECT_GE(claimsNow, claims) << "the store was lost in round " << round;
         claims = claimsNow;
+        if (claims == 0) longestLifeMicroseconds += 40'000; // a slow machine needs longer to get anything done
     }
     EXPECT_GT(claims, 0);
     RecordProperty("claims", claims);
