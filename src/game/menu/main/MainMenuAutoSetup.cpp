@@ -16,8 +16,10 @@
 #include "game/menu/main/MainMenuController.h"
 #include "game/menu/main/PanelStack.h"
 #include "game/menu/name/NamePanelBuilder.h"
+#include "game/menu/profile/PlayerModalBuilder.h"
 #include "game/menu/ranking/RankingModalBuilder.h"
 #include "game/menu/ranking/RankingUIManager.h"
+#include "game/menu/shop/ShopPanelBuilder.h"
 
 namespace Quillmere {
 
@@ -105,10 +107,10 @@ void MainMenuAutoSetup::CreateFullMenuUI() const {
     CreateButtonColumn(menu);
     CreateOptionsPanel(menu);
     CreateNamePanel(menu);
-    // WIRE(screens): menu.statsPanel = UI::PlayerModalBuilder::Build(canvas).panel;
+    menu.statsPanel = UI::PlayerModalBuilder::Build(canvas).panel;
     menu.rankingPanel = UI::RankingModalBuilder::Build(canvas);
     menu.rankingPanel->GetOrAdd<RankingUIManager>();
-    // WIRE(screens): menu.shopPanel = ShopPanelBuilder::Build(canvas, closePanelSprite).panel;
+    menu.shopPanel = ShopPanelBuilder::Build(canvas, closePanelSprite).panel;
     CreateVersionLabel(canvas);
     menu.instructionsPanel =
         InstructionsPanelBuilder::Build(canvas, InstructionsPanelBuilder::kFallbackText, closePanelSprite).panel;

@@ -14,6 +14,8 @@
 #include "game/foundation/ui/OptionsPanelBuilder.h"
 #include "game/foundation/ui/UIIconLibrary.h"
 #include "game/menu/main/LanguageSelectorModalBuilder.h"
+#include "game/menu/profile/PlayerModalBuilder.h"
+#include "game/menu/profile/StatsModalBuilder.h"
 #include "game/menu/ranking/RankingUIManager.h"
 #include "game/progression/ProgressionServices.h"
 
@@ -78,7 +80,7 @@ void MainMenuController::OfferLanguageOnFirstRun() const {
 void MainMenuController::EnsureStatsPanel() {
     if (statsPanel) return;
     statsPanel = FindObject("StatsModal");
-    // WIRE(screens): if (!statsPanel && MenuCanvas()) statsPanel = the panel of StatsModalBuilder::Build(MenuCanvas())
+    if (!statsPanel && MenuCanvas()) statsPanel = UI::StatsModalBuilder::Build(MenuCanvas());
     Ui::Close(statsPanel);
 }
 
@@ -129,10 +131,7 @@ void MainMenuController::OnCheckUpdates() {
 }
 
 void MainMenuController::OnShowProfile() {
-    if (const auto canvas = MenuCanvas()) {
-        statsPanel = canvas->FindChild("PlayerModal");
-        // WIRE(screens): if (!statsPanel) statsPanel = UI::PlayerModalBuilder::Build(canvas).panel;
-    }
+    if (const auto canvas = MenuCanvas()) statsPanel = UI::PlayerModalBuilder::FindOrBuild(canvas);
     if (!statsPanel) return;
     Ui::OpenInFront(statsPanel);
     Analytics::TrackNavigation("open_modal", "player");

@@ -6,6 +6,8 @@
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/foundation/ui/Kit.h"
 #include "game/menu/main/MainMenuController.h"
+#include "game/menu/missions/MissionsModalBuilder.h"
+#include "game/menu/missions/MissionsPanelBuilder.h"
 #include "game/menu/modes/ModeSelectModalBuilder.h"
 #include "game/progression/missions/MissionsService.h"
 
@@ -53,9 +55,9 @@ void MainMenuController::OpenMissionsModal() const {
     const auto canvas = MenuCanvas();
     if (!canvas) return;
     Ref<SceneObject> modal = canvas->FindChild("MissionsModal");
-    // WIRE(screens): if (!modal) modal = MissionsModalBuilder::Build(canvas).panel;
+    if (!modal) modal = MissionsModalBuilder::Build(canvas).panel;
     Ui::OpenInFront(modal);
-    // WIRE(screens): UI::MissionsPanelBuilder::Rebuild(modal->FindChild("ContentRoot/MissionsPanel"));
+    UI::MissionsPanelBuilder::Rebuild(modal->FindChild("ContentRoot/MissionsPanel"));
 }
 
 } // namespace Quillmere

@@ -193,7 +193,7 @@ void GameManager::GameOver() {
 }
 
 int GameManager::PersonalBest() {
-    const Stats::IStatsService* stats = Stats::StatsBootstrap::Instance();
+    Stats::IStatsService* stats = Stats::StatsBootstrap::Instance();
     return stats ? stats->GetSnapshot().bestScore : 0;
 }
 

@@ -19,8 +19,8 @@ public:
     Signal<const StatsSnapshot&> OnStatsUpdated;
 
     virtual void Track(std::string_view eventName, Json::Members payload = {}) = 0;
-    /// The live record.
-    virtual const StatsSnapshot& GetSnapshot() const = 0;
+    /// The live record; a change to it is stored with the next event.
+    virtual StatsSnapshot& GetSnapshot() = 0;
     virtual void Reset() = 0;
 };
 
@@ -30,7 +30,7 @@ public:
     explicit StatsService(std::unique_ptr<IStatsRepository> repository);
 
     void Track(std::string_view eventName, Json::Members payload = {}) override;
-    const StatsSnapshot& GetSnapshot() const override { return _snapshot; }
+    StatsSnapshot& GetSnapshot() override { return _snapshot; }
     void Reset() override;
 
 private:
