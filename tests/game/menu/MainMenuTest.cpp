@@ -105,10 +105,10 @@ TEST_F(MainMenu, EveryPanelOpensAndClosesInBothLanguages) {
         const char* opener;
         const char* panel;
         const char* closer;
-    } panels[] = {{"PlayButton", "ModeSelectModal", "CloseModeSelectIcon"},
-                  {"OptionsButton", "OptionsPanel", "CloseOptionsIcon"},
-                  {"HighScoresButton", "RankingPanel", "CloseRankingIcon"},
-                  {"ExitButton", "ModalPopup", "CancelButton"}};
+    } panels[] = {
+        {"PlayButton", "ModeSelectModal", "CloseModeSelectIcon"}, {"ShopButton", "ShopPanel", "CloseShopIcon"},
+        {"ProfileButton", "PlayerModal", "ClosePlayerIcon"},      {"OptionsButton", "OptionsPanel", "CloseOptionsIcon"},
+        {"HighScoresButton", "RankingPanel", "CloseRankingIcon"}, {"ExitButton", "ModalPopup", "CancelButton"}};
     for (const char* language : {"es-ES", "en-US"}) {
         Preset("language", language);
         StartAsRegular();
