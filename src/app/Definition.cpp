@@ -8,6 +8,7 @@
 #include "game/foundation/screen/OrientationLock.h"
 #include "game/foundation/services/CrashReporter.h"
 #include "game/foundation/services/SettingsManager.h"
+#include "game/play/emergencies/EmergencyTimerManager.h"
 #include "game/play/powerups/PowerUpService.h"
 #include "game/play/powerups/ReputationTempBoostService.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"
@@ -52,6 +53,7 @@ GameDefinition DefineGame(const OnlineOptions& online) {
     };
     game.afterFirstScene = {
         Analytics::AnalyticsBootstrap::Ensure,
+        EmergencyTimerManager::Bootstrap,
         TimersOverlayCameraSetup::Install,
         TrafficLightsBootstrap::Boot,
         Shop::ShopBootstrap::Ensure,

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/play/MatchState.h"
+#include "game/play/accidents/AccidentController.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/inspection/ScoreManager.h"
 #include "game/play/traffic/lanes/LaneManager.h"
@@ -16,6 +17,16 @@
 namespace Quillmere {
 
 namespace {
+
+Json DescribeAccidents() {
+    Json sites = Json::Array();
+    ForEach<Accidents::AccidentController>([&](const Accidents::AccidentController& site) {
+        if (site.IsResolved()) return;
+        sites.Append(Json::Object(
+            {{"id", site.SiteId()}, {"vehicles", site.VehicleCount()}, {"needsTow", site.NeedsManualHandling()}}));
+    });
+    return sites;
+}
 
 void DescribeMatch(Json& state) {
     const auto clock = MatchState::ClockMinutes();
@@ -29,6 +40,7 @@ void DescribeMatch(Json& state) {
     state.Set("clock", *clock);
     state.Set("score", score ? score->score : 0);
     state.Set("reputation", reputation ? Json(reputation->currentReputation) : Json());
+    state.Set("accidents", DescribeAccidents());
     const auto tutorial = Tutorial::TutorialManager::Instance();
     state.Set("tutorialStep", tutorial ? std::optional<int>(tutorial->CurrentStep()) : std::nullopt);
 }
@@ -47,8 +59,6 @@ Json DescribeGameState() {
     DescribeMatch(state);
 
     if (Find<LaneManager>()) DescribeTraffic(state);
-
-    // WIRE(incidents): during a match, accidents
     return state;
 }
 

@@ -1,5 +1,8 @@
 #include "app/registry/Registry.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/devtools/accidents/AccidentManagerSetup.h"
+#include "game/devtools/accidents/AccidentPrefabCreator.h"
+#include "game/devtools/accidents/AccidentSystemAutoSetup.h"
 #include "game/devtools/glow/CheckpointArchGlowSetup.h"
 #include "game/devtools/glow/CheckpointArchRenderer.h"
 #include "game/devtools/glow/GlowFadeSetup.h"
@@ -12,6 +15,7 @@
 namespace Quillmere {
 
 void RegisterDevtoolsComponents(ComponentRegistry& registry) {
+    registry.Add<Tools::AccidentManagerSetup, Tools::AccidentPrefabCreator, Tools::AccidentSystemAutoSetup>();
     registry.Add<VehicleTimerSetup, VehicleTimerCleanup, VehicleTimerAutoConfig>();
     registry.Add<GlowFadeSetup, CheckpointArchGlowSetup, CheckpointArchRenderer>();
     registry.Add<ModalQuickSetup, VehicleDataQuickSetup>();

@@ -13,6 +13,8 @@
 #include "game/foundation/ui/TutorialPopupBuilder.h"
 #include "game/foundation/ui/feedback/GameFeedbackUI.h"
 #include "game/play/TutorialHooks.h"
+#include "game/play/accidents/AccidentManager.h"
+#include "game/play/accidents/AccidentUIManager.h"
 #include "game/play/hud/GameHUDManager.h"
 #include "game/play/inspection/CheckpointManager.h"
 #include "game/play/inspection/ModalManager.h"
@@ -71,7 +73,7 @@ void ResetCoreSystems() {
     CongestionManager::Ensure();
     if (const auto score = ScoreManager::Instance()) score->ResetScore();
     if (const auto reputation = ReputationManager::Instance()) reputation->ResetReputation();
-    // WIRE(incidents): the scene's first AccidentManager gets ResetAccidentSystem()
+    if (const auto accidents = Accidents::AccidentManager::Instance()) accidents->ResetAccidentSystem();
 }
 
 void ResetHudAndFeedback() {
@@ -117,7 +119,8 @@ void GameManager::OnStart() {
                                    });
     Clock().frameRateCap = kFrameRateCap;
     ReputationManager::Ensure();
-    // WIRE(incidents): AccidentManager::Ensure(), then AccidentUIManager::Ensure()
+    Accidents::AccidentManager::Ensure();
+    Accidents::AccidentUIManager::Ensure();
     BootLeaderboard();
     EnsureProgressionServices();
 }

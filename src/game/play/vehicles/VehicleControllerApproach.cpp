@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
+#include "game/play/emergencies/VehicleSpecialTimer.h"
 #include "game/play/traffic/lanes/LaneManager.h"
 #include "game/play/vehicles/VehicleController.h"
 
@@ -61,7 +62,7 @@ void VehicleController::PassAsEmergency(float frontAboveLine) {
     if (frontAboveLine > kEmergencyPass || hasCompletedCheckpoint) return;
     Log::Info("[VC] {} cruzó el checkpoint en emergencia", Name());
     hasCompletedCheckpoint = hasCrossedCheckpointLine = true;
-    // WIRE(incidents): OnSuccessfulPass on the vehicle's VehicleSpecialTimer, when it has one
+    if (const auto ownTimer = Get<VehicleSpecialTimer>()) ownTimer->OnSuccessfulPass();
 }
 
 void VehicleController::NearLine(float frontAboveLine) {

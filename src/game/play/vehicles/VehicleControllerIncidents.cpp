@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Body.h"
+#include "game/play/accidents/VehicleAccidentBehavior.h"
 #include "game/play/emergencies/VehicleSpecialSirenController.h"
 #include "game/play/glow/GlowManager.h"
 #include "game/play/glow/VehicleGlowController.h"
@@ -33,8 +34,8 @@ void VehicleController::SetBypassCheckpoint(bool bypass) {
 }
 
 bool VehicleController::ShouldIgnoreBrakingForAccident() const {
-    // WIRE(incidents): true for a VehicleAccidentBehavior that will cause an accident and has not triggered it
-    return false;
+    const auto mark = Get<Accidents::VehicleAccidentBehavior>();
+    return mark && mark->WillCauseAccident() && !mark->HasTriggeredAccident();
 }
 
 void VehicleController::SetAccidentState() {

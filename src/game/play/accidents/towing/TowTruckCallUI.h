@@ -10,6 +10,7 @@
 
 namespace Quillmere {
 
+class Button;
 class Image;
 class Text;
 struct Touch;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Ui.h"
 #include "game/foundation/analytics/Analytics.h"
+#include "game/play/emergencies/EmergencyTimerManager.h"
 #include "game/play/emergencies/VehicleSpecialSirenController.h"
 #include "game/play/traffic/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/VehicleController.h"
@@ -80,9 +81,12 @@ void VehicleSpawner::CreateOptimizedEmergencyTimer(Ref<VehicleController> vehicl
     canvas->emissive = true;
     canvas.Object().localScale = {kLabelScale, kLabelScale};
     canvas.Object().localPosition = {0, -7};
-    [[maybe_unused]] const auto label = Ui::Label(canvas, "TimerText", FormatFixed(seconds, 1)).Size(1).Stretch();
-    // WIRE(incidents): EmergencyTimerManager RegisterTimer(vehicle, label, seconds), or the error "[EmergencyTimer]
-    // CRITICAL: EmergencyTimerManager.Instance is null!"
+    const auto label = Ui::Label(canvas, "TimerText", FormatFixed(seconds, 1)).Size(1).Stretch();
+    if (const auto countdowns = EmergencyTimerManager::Instance()) {
+        countdowns->RegisterTimer(vehicle, label, seconds);
+    } else {
+        Log::Error("[EmergencyTimer] CRITICAL: EmergencyTimerManager.Instance is null!");
+    }
 }
 
 } // namespace Quillmere

@@ -5,9 +5,14 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "game/foundation/config/ConfigAccess.h"
+#include "game/play/accidents/AccidentProbabilityManager.h"
+#include "game/play/accidents/VehicleAccidentBehavior.h"
+#include "game/play/accidents/VehicleAccidentDetector2D.h"
 #include "game/play/emergencies/VehicleSpecialSirenController.h"
 #include "game/play/glow/GlowSetup.h"
 #include "game/play/inspection/CheckpointManager.h"
+#include "game/play/traffic/lights/TrafficLightManager.h"
 #include "game/play/traffic/spawning/VehicleLifetimeHook.h"
 #include "game/play/traffic/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/HumoParticulas.h"
@@ -140,11 +145,16 @@ void VehicleSpawner::ConfigureVehicle(VehicleController& vehicle, const LaneData
     vehicle.SetInitialSpeed(vehicle.maxSpeed);
 }
 
-void VehicleSpawner::ConfigureAccidentBehavior(SceneObject& /*vehicle*/, const LaneData& /*lane*/,
-                                               Accidents /*accidents*/) {
-    // WIRE(incidents): add the VehicleAccidentDetector2D. Then, unless accidents is Never, "accidents.enabled" is off
-    // or an emergency vehicle is in the lane: mark it when CalculateAccidentProbability(lane,
-    // TrafficLightManager::StateOf(lane)) > _spawnRandom.Value()
+void VehicleSpawner::ConfigureAccidentBehavior(SceneObject& vehicle, const LaneData& lane, Accidents accidents) {
+    using namespace Quillmere::Accidents;
+    vehicle.GetOrAdd<VehicleAccidentDetector2D>();
+    if (accidents == Accidents::Never || !ConfigAccess::GetBool("accidents.enabled", true)) return;
+    if (AccidentProbabilityManager::IsLaneBlockedByEmergencyVehicles(lane.laneIndex)) return;
+
+    const int light = static_cast<int>(TrafficLightManager::StateOf(lane.laneIndex));
+    if (_spawnRandom.Chance(AccidentProbabilityManager::CalculateAccidentProbability(lane.laneIndex, light))) {
+        vehicle.GetOrAdd<VehicleAccidentBehavior>()->SetWillCauseAccident(true);
+    }
 }
 
 void VehicleSpawner::SetupVehicleComponents(SceneObject& vehicle) {

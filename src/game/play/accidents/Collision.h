@@ -7,7 +7,7 @@ class VehicleController;
 } // namespace Quillmere
 
 /// What every way of having an accident has in common.
-namespace Quillmere::Accidents::Crash {
+namespace Quillmere::Accidents::Collision {
 
 /// The vehicle has come far enough down the road for the player to see it crash.
 bool IsInZone(const VehicleController& vehicle);
@@ -21,4 +21,4 @@ void Release(VehicleController& vehicle);
 
 Color GlowColor();
 
-} // namespace Quillmere::Accidents::Crash
+} // namespace Quillmere::Accidents::Collision

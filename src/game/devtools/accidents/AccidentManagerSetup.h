@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Quillmere::Tools {
+
+/// Commands that give a development scene an accident manager and check for one. A manager made here has no templates.
+class AccidentManagerSetup : public Component {
+public:
+    bool setupOnStart = false;
+
+    static void SetupAccidentManager();
+    static void CreateAccidentManagerObject();
+    static void FullSetup();
+    static void VerifySetup();
+
+    void Describe(Schema& schema) override;
+
+private:
+    void OnStart() override;
+};
+
+} // namespace Quillmere::Tools
