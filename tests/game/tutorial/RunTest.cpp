@@ -53,6 +53,7 @@ TEST_P(AnyNewcomer, GoesFromAFirstStartThroughEveryLessonToTheReward) {
         PlayToMenu();
         EXPECT_EQ(Count(cardsRead), kCardsInFirstRun) << testing::PrintToString(cardsRead);
         EXPECT_THAT(cardsRead, Contains(reportsRedLight ? "Correct!" : "Not quite"));
+        EXPECT_THAT(Events("accident_spawned"), IsEmpty());
         EXPECT_EQ(Balance(), 100);
         PressPlay();
         Tap("ZenButton");

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/config/ConfigAccess.h"
+#include "game/play/TutorialHooks.h"
 #include "game/play/accidents/AccidentProbabilityManager.h"
 #include "game/play/accidents/VehicleAccidentBehavior.h"
 #include "game/play/accidents/VehicleAccidentDetector2D.h"
@@ -149,6 +150,7 @@ void VehicleSpawner::ConfigureAccidentBehavior(SceneObject& vehicle, const LaneD
     using namespace Quillmere::Accidents;
     vehicle.GetOrAdd<VehicleAccidentDetector2D>();
     if (accidents == Accidents::Never || !ConfigAccess::GetBool("accidents.enabled", true)) return;
+    if (TutorialHooks::Current().IsRunning()) return; // no lesson teaches towing
     if (AccidentProbabilityManager::IsLaneBlockedByEmergencyVehicles(lane.laneIndex)) return;
 
     const int light = static_cast<int>(TrafficLightManager::StateOf(lane.laneIndex));
