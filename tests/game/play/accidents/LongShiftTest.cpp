@@ -4,7 +4,9 @@
 #include "drive/ScriptedPlayer.h"
 #include "engine/device/WallClock.h"
 #include "game/play/accidents/AccidentController.h"
+#include "game/play/accidents/VehicleAccidentBehavior.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"
+#include "game/play/traffic/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/HumoParticulas.h"
 #include "game/play/vehicles/VehicleLightsController.h"
 #include "game/play/vehicles/papers/VehicleData.h"
@@ -15,7 +17,7 @@ namespace Quillmere::Accidents {
 
 namespace {
 
-/// Real traffic, played by taps alone.
+/// Real traffic with some more reckless drivers, so that no seed goes without accidents, played by taps alone.
 class LongShift : public Match, public testing::WithParamInterface<int> {};
 
 bool IsPast(const std::string& date) {
@@ -68,6 +70,14 @@ struct Watch {
     }
 };
 
+void MarkEveryTenthVehicle() {
+    constexpr int kEvery = 10;
+    const auto spawner = Find<VehicleSpawner>();
+    const auto vehicles = spawner->GetCachedVehicleControllers();
+    if (vehicles.empty() || spawner->totalVehiclesSpawned % kEvery != 0) return;
+    vehicles.back()->GetOrAdd<VehicleAccidentBehavior>()->willCauseAccident = true;
+}
+
 int ObjectsOffTheRoad() {
     return Saturate<int>(std::ranges::count_if(AllObjects(Search::IncludeInactive), [](const Ref<SceneObject>& object) {
         return !object->GetInParents<VehicleController>() && !object->GetInParents<AccidentController>();
@@ -82,7 +92,10 @@ TEST_P(LongShift, EveryAccidentIsClearedAndNothingPilesUp) {
     StartMatch();
     ScriptedPlayer player(*driver);
     Watch watch;
-    player.beforeMove = [&] { watch.Look(); };
+    player.beforeMove = [&] {
+        MarkEveryTenthVehicle();
+        watch.Look();
+    };
     player.Play(60);
     const int objectsEarly = ObjectsOffTheRoad();
     player.Play(19 * 60);
