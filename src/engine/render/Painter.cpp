@@ -53,6 +53,12 @@ float BorderScale(float borders, float length) {
     return borders > length && length > 0 ? length / borders : 1;
 }
 
+/// A plain fill is far cheaper to draw than a texture, but may take a batch of its own.
+bool IsWorthFilling(Vec2 pixels) {
+    constexpr float kLeastPixels = 60000;
+    return pixels.x * pixels.y >= kLeastPixels;
+}
+
 /// The cell in a column and a row of a three-by-three grid.
 Rect CellOf(const std::array<Vec2, 4>& cuts, int column, int row) {
     return {{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
@@ -82,7 +88,12 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, Color color) {
                            kUnitRect.max - data.highBorder / data.authoredSize, kUnitRect.max};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            Draw(sprite, CellOf(cuts, column, row), color, CellOf(parts, column, row));
+            const Rect cell = CellOf(cuts, column, row);
+            if (row == 1 && column == 1 && data.plainMiddle && IsWorthFilling(cell.Size() * PixelsPerUnit())) {
+                Fill(cell, *data.plainMiddle * color);
+            } else {
+                Draw(sprite, cell, color, CellOf(parts, column, row));
+            }
         }
     }
 }

@@ -37,6 +37,7 @@ public:
     void Draw(const Sprite& sprite, const Rect& area, Color color, const Rect& part = kUnitRect,
               const Material* material = nullptr);
     /// Stretches only the middle of a sprite, keeping its border at its own size: one unit to a pixel of the SVG.
+    /// A large middle of one colour costs no more than a `Fill`.
     void DrawSliced(const Sprite& sprite, const Rect& area, Color color);
     void Draw(const std::shared_ptr<Texture>& texture, const Rect& area, Color color);
     /// Paints what lies inside a contour of the part `uv` of a one-channel texture.

@@ -42,6 +42,7 @@ private:
         schema.Field("uv", data.uv).Field("bounds", data.bounds).Field("opaque", data.opaque);
         schema.Field("authoredSize", data.authoredSize);
         schema.Field("lowBorder", data.lowBorder).Field("highBorder", data.highBorder);
+        if (!entry.value["plainMiddle"].IsNull()) schema.Field("plainMiddle", data.plainMiddle.emplace());
         _sprites.emplace_back()._data = std::make_shared<Sprite::Data>(std::move(data));
     }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 
 namespace Quillmere {
@@ -17,6 +20,8 @@ struct Sprite::Data {
     Vec2 authoredSize{1, 1};
     Vec2 lowBorder;
     Vec2 highBorder;
+    /// The colour of what lies within the borders, when that is the same all over.
+    std::optional<Color> plainMiddle;
     /// Nothing shows through any of its pixels.
     bool opaque = false;
 };

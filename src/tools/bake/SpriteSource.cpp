@@ -88,23 +88,45 @@ bool IsOpaque(const Bitmap& picture) {
     return true;
 }
 
+/// The one colour of the texels within the borders, as it is authored; null when they differ, or there are no borders.
+Json PlainMiddle(const Bitmap& picture, Vec2 lowBorder, Vec2 highBorder) {
+    constexpr int kRoundingNoise = 3;
+    if (lowBorder == Vec2{} || highBorder == Vec2{}) return {};
+    const std::uint8_t* first = picture.At(RoundToInt(lowBorder.x), RoundToInt(lowBorder.y));
+    const auto isAlike = [](int a, int b) { return std::abs(a - b) <= kRoundingNoise; };
+    for (int y = RoundToInt(lowBorder.y); y < picture.height - RoundToInt(highBorder.y); ++y) {
+        for (int x = RoundToInt(lowBorder.x); x < picture.width - RoundToInt(highBorder.x); ++x) {
+            if (!std::equal(first, first + 4, picture.At(x, y), isAlike)) return {};
+        }
+    }
+    const float alpha = first[3];
+    const auto channel = [&](int index) { return alpha > 0 ? static_cast<float>(first[index]) / alpha : 0; };
+    return Json::Array({channel(0), channel(1), channel(2), isAlike(first[3], UINT8_MAX) ? 1 : alpha / UINT8_MAX});
+}
+
 SpriteSource Load(const fs::path& folder, const fs::path& file) {
     const Json settings = SettingsOf(file);
     const std::string svg = ReadSource(file);
     const Vec2 pixels{RootAttribute(svg, "width"), RootAttribute(svg, "height")};
     const Vec2 size = pixels / settings["pixelsPerUnit"].AsFloat().value_or(kDefaultPixelsPerUnit);
     const Vec2 pivot = PairAt(settings["pivot"], 0, kUnitRect.Centre()) * size;
+    const Vec2 lowBorder = PairAt(settings["border"], 0, {});
+    const Vec2 highBorder = PairAt(settings["border"], 2, {});
+    if (lowBorder.x + highBorder.x >= pixels.x || lowBorder.y + highBorder.y >= pixels.y)
+        Fail(file, "it needs a width and a height that are greater than its borders");
 
     SpriteSource sprite;
     sprite.name = file.lexically_relative(folder).replace_extension().generic_string();
     sprite.atlas = settings["atlas"].AsText().value_or("game");
     sprite.density = settings["density"].AsFloat().value_or(1);
     sprite.picture = Rasterise(file, svg, pixels * sprite.density);
-    sprite.entry = Json::Object({{"bounds", ToJson(Rect{-pivot, size - pivot})},
-                                 {"authoredSize", ToJson(pixels)},
-                                 {"lowBorder", ToJson(PairAt(settings["border"], 0, {}))},
-                                 {"highBorder", ToJson(PairAt(settings["border"], 2, {}))},
-                                 {"opaque", IsOpaque(sprite.picture)}});
+    sprite.entry = Json::Object(
+        {{"bounds", ToJson(Rect{-pivot, size - pivot})},
+         {"authoredSize", ToJson(pixels)},
+         {"lowBorder", ToJson(lowBorder)},
+         {"highBorder", ToJson(highBorder)},
+         {"plainMiddle", PlainMiddle(sprite.picture, lowBorder * sprite.density, highBorder * sprite.density)},
+         {"opaque", IsOpaque(sprite.picture)}});
     return sprite;
 }
 

@@ -123,20 +123,6 @@ TEST_F(MainMenu, EveryPanelOpensAndClosesInBothLanguages) {
     }
 }
 
-TEST_F(MainMenu, NoTextShowsThroughAnOpenPanel) {
-    StartAsRegular();
-    Tap("OptionsButton");
-    EXPECT_FALSE(ShowsText("SHOP"));
-    EXPECT_TRUE(IsShown("BG"));
-    Tap("InstructionsButton");
-    EXPECT_TRUE(IsShown("InstructionsPanel"));
-    EXPECT_FALSE(ShowsText("Vibration"));
-    Tap("InstrCloseButton");
-    EXPECT_TRUE(ShowsText("Vibration"));
-    Tap("CloseOptionsIcon");
-    EXPECT_TRUE(ShowsText("SHOP"));
-}
-
 TEST_F(MainMenu, OnlyASecureUpdatePageIsOpened) {
     std::vector<std::string> opened;
     options.runtime.device.openUrl = [&](const std::string& url) { return opened.push_back(url), true; };

@@ -75,7 +75,7 @@ TEST_F(Ranking, AFinishedMatchIsOnTheBoardBackInTheMenu) {
 TEST_F(Ranking, TheViewBuildsThePartsThatItsPanelLacks) {
     Start();
     const auto view =
-        Ui::Panel(Ui::ScreenCanvas("Canvas", 0), "Bare", Ui::kBackdrop).Stretch().With<RankingUIManager>();
+        Ui::Panel(Ui::ScreenCanvas("Canvas", 0), "Bare", Colors::kBlack).Stretch().With<RankingUIManager>();
     view->Populate({{1, "Ana", 90, "a"}, {2, "Bo", 80, "b"}}, "b");
     Step();
     EXPECT_THAT(Rows(), ElementsAre("1 Ana 90", "2 Bo 80*"));

@@ -7,15 +7,14 @@ namespace Quillmere::UI::ModalPopupBuilder {
 namespace {
 
 constexpr Ui::ButtonStyle kButtonStyle{.fontSize = 54};
+constexpr Ui::ButtonStyle kAcceptStyle{.fontSize = 54, .face = Palette::kGreen};
+constexpr Ui::ButtonStyle kCancelStyle{.fontSize = 54, .face = Palette::kSlate};
 
 Refs BuildFrame(ObjectArg parent, LocalizedText message, float messageBottom) {
-    const auto panel =
-        Ui::Panel(parent, "ModalPopup", {0, 0, 0, 0.92f}).Anchors({0.18f, 0.32f}, {0.82f, 0.74f}).Hidden();
-    Ui::Border(panel, Ui::kBrightBorder);
-    Ui::Backing(panel);
-    Ui::Panel(panel, "Shadow", {0, 0, 0, 0.35f}).Anchors({-0.04f, -0.04f}, {1.04f, 1.04f}).Behind();
+    const auto panel = Ui::Popup(parent, "ModalPopup").Anchors({0.18f, 0.32f}, {0.82f, 0.74f});
+    Ui::Card(panel, "Card").Anchors({0.05f, messageBottom - 0.04f}, {0.95f, 0.95f}).Untouchable();
     const auto text = Ui::Label(panel, "Message", std::move(message)).Size(64).ShrinkToFit();
-    text.Anchors({0.08f, messageBottom}, {0.92f, 0.78f});
+    text.Anchors({0.08f, messageBottom}, {0.92f, 0.78f}).At({0, 48});
     return {.panel = &panel.Object(), .messageText = text};
 }
 
@@ -32,9 +31,9 @@ Refs BuildConfirm(ObjectArg parent, std::string_view messageKey, std::string_vie
                   std::string_view acceptKey, std::string_view acceptFallback, std::string_view cancelKey,
                   std::string_view cancelFallback) {
     Refs refs = BuildFrame(parent, {"UI", messageKey, messageFallback}, 0.36f);
-    refs.cancelButton = Ui::TextButton(refs.panel, "CancelButton", {"UI", cancelKey, cancelFallback}, kButtonStyle)
+    refs.cancelButton = Ui::TextButton(refs.panel, "CancelButton", {"UI", cancelKey, cancelFallback}, kCancelStyle)
                             .Anchors({0.1f, 0.1f}, {0.46f, 0.24f});
-    refs.closeButton = Ui::TextButton(refs.panel, "AcceptButton", {"UI", acceptKey, acceptFallback}, kButtonStyle)
+    refs.closeButton = Ui::TextButton(refs.panel, "AcceptButton", {"UI", acceptKey, acceptFallback}, kAcceptStyle)
                            .Anchors({0.54f, 0.1f}, {0.9f, 0.24f});
     return refs;
 }

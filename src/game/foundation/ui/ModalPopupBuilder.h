@@ -9,7 +9,7 @@ class Button;
 class Text;
 } // namespace Quillmere
 
-/// Small dark popups, whose texts come from the table "UI". They are built hidden and unwired: the caller shows the
+/// Small popups, whose texts come from the table "UI". They are built hidden and unwired: the caller shows the
 /// panel, gives the buttons their handlers and removes it again.
 namespace Quillmere::UI::ModalPopupBuilder {
 

@@ -22,17 +22,19 @@ Sprite IconOr(const Settings& settings, Sprite UIIconLibrary::* icon, const Spri
 }
 
 Ui::Element<Text> AddRowLabel(ObjectArg row, LocalizedText label, float right) {
-    return Ui::Label(row, "Label", std::move(label)).Size(72).Aligned(Align::Left).Anchors({0, 0}, {right, 1});
+    Ui::CardBehind(row, {0, 6});
+    const auto text = Ui::Label(row, "Label", std::move(label)).Size(72).Aligned(Align::Left);
+    return text.Anchors({0, 0}, {right, 1}).Offsets({32, 0}, {});
 }
 
 Ui::Element<UiRect> BuildToggleRow(ObjectArg content, const std::string& name, LocalizedText label, const Sprite& icon,
                                    const Sprite& overlay) {
     const auto row = Ui::Group(content, name + "Row");
     AddRowLabel(row, std::move(label), 0.7f);
-    const auto button = Ui::Panel(row, name + "Button", {1, 1, 1, 0.08f}).With<Button>();
-    button.Anchors({0.75f, 0.15f}, {0.95f, 0.85f});
-    Ui::Icon(button, "Icon", icon).Anchors({0.1f, 0.1f}, {0.9f, 0.9f}).Untouchable();
-    Ui::Icon(button, "DisabledOverlay", overlay).Tint({1, 1, 1, 0.9f}).Stretch().Untouchable();
+    const auto button = Ui::BlankButton(row, name + "Button", Palette::kSlate);
+    button.Anchors({0.75f, 0.15f}, {0.95f, 0.85f}).SizeDelta({0, 24});
+    Ui::Icon(button, "Icon", icon).Anchors({0.1f, 0.1f}, {0.9f, 0.9f}).Offsets({0, 8}, {}).Untouchable();
+    Ui::Icon(button, "DisabledOverlay", overlay).Stretch().Offsets({0, 14}, {0, -6}).Untouchable();
     return row;
 }
 
@@ -52,7 +54,7 @@ void AddLanguageIcons(ObjectArg container, const std::vector<Language>& language
         const auto icon = Ui::Icon(container, "Lang_" + std::string(code), flag).Anchors({left, 0}, {left + width, 1});
         const auto language = icon.With<Button>().With<LanguageIconButton>();
         language->languageCode = code;
-        language->highlightFrame = Ui::Panel(icon, "Highlight", {1, 1, 1, 0.3f}).Inset(6).Hidden();
+        language->highlightFrame = Ui::Frame(icon, "Highlight", Palette::kAmber).Inset(-4).Hidden();
         left += width;
     }
 }
@@ -72,24 +74,20 @@ void AddRows(ObjectArg panel, const Settings& settings) {
     if (settings.createLanguageIconsIfEmpty) AddLanguageIcons(container, OfferedLanguages(settings));
 }
 
-Ui::Element<Button> AddPanelButton(ObjectArg panel, std::string_view name, LocalizedText label, float fontSize) {
-    return Ui::TextButton(
-        panel, name, std::move(label),
-        {.fontSize = fontSize, .face = {1, 1, 1, 0.05f}, .border = Ui::kBrightBorder, .underlay = false});
-}
-
 void AddButtons(ObjectArg panel, const Settings& settings) {
     if (settings.includeInstructionsButton) {
-        AddPanelButton(panel, "InstructionsButton", {"UI", "options_instructions", "INSTRUCCIONES"}, 72)
+        Ui::TextButton(panel, "InstructionsButton", {"UI", "options_instructions", "INSTRUCCIONES"}, {.fontSize = 72})
             .Anchors({0.1f, 0.2f}, {0.9f, 0.38f});
     }
     if (settings.includeUpdatesButton) {
         const float bottom = settings.includeInstructionsButton ? 0.4f : 0.2f;
-        AddPanelButton(panel, "CheckUpdatesButton", {"UI", "options_check_updates", "COMPROBAR ACTUALIZACIONES"}, 64)
+        Ui::TextButton(panel, "CheckUpdatesButton", {"UI", "options_check_updates", "COMPROBAR ACTUALIZACIONES"},
+                       {.fontSize = 64})
             .Anchors({0.1f, bottom}, {0.9f, bottom + 0.18f});
     }
-    const auto restore = AddPanelButton(panel, "RestoreDefaultsButton", {"UI", "options_restore", "RESTABLECER"}, 84);
-    Ui::LabelOf(restore.Anchors({0.1f, 0.03f}, {0.9f, 0.18f})).Bold();
+    constexpr Ui::ButtonStyle kRestoreStyle{.fontSize = 84, .face = Palette::kSlate, .bold = true};
+    Ui::TextButton(panel, "RestoreDefaultsButton", {"UI", "options_restore", "RESTABLECER"}, kRestoreStyle)
+        .Anchors({0.1f, 0.03f}, {0.9f, 0.18f});
 }
 
 void AddCloseIcon(ObjectArg panel, const Settings& settings) {
@@ -105,7 +103,7 @@ void AddCloseIcon(ObjectArg panel, const Settings& settings) {
 
 Ref<SceneObject> LayOut(ObjectArg parent, const Settings& settings) {
     const auto panel = Ui::Dialog(parent, "OptionsPanel");
-    Ui::Heading(panel, "OptionsTitle", {"UI", "menu_options_title", "OPCIONES"}).Anchors({0.08f, 0.9f}, {0.92f, 0.99f});
+    Ui::Heading(panel, "OptionsTitle", {"UI", "menu_options_title", "OPCIONES"});
     AddRows(panel, settings);
     AddButtons(panel, settings);
     AddCloseIcon(panel, settings);

@@ -6,9 +6,8 @@ namespace Quillmere::UI::TutorialPopupBuilder {
 
 namespace {
 
-constexpr Ui::ButtonStyle kContinueStyle{.fontSize = 72};
-constexpr Ui::ButtonStyle kSecondaryStyle{
-    .fontSize = 72, .face = {1, 0.35f, 0.35f, 0.85f}, .border = Color{1, 1, 1, 0.12f}};
+constexpr Ui::ButtonStyle kContinueStyle{.fontSize = 72, .face = Palette::kGreen};
+constexpr Ui::ButtonStyle kSecondaryStyle{.fontSize = 72, .face = Palette::kRed};
 
 void Dismiss(const Refs& refs, std::function<void()>& callback) {
     if (!refs.panel || !refs.continueButton->interactable) return;
@@ -22,7 +21,7 @@ void Dismiss(const Refs& refs, std::function<void()>& callback) {
 } // namespace
 
 std::shared_ptr<Refs> Build(ObjectArg parent, const LocalizedText& title, const LocalizedText& body) {
-    const auto panel = Ui::Panel(parent, "TutorialPopup", Ui::kBackdrop).Anchors({0.08f, 0.18f}, {0.92f, 0.82f});
+    const auto panel = Ui::Board(parent, "TutorialPopup").Anchors({0.08f, 0.18f}, {0.92f, 0.82f});
     panel.With<CanvasGroup>();
 
     auto refs = std::make_shared<Refs>();

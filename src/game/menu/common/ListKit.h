@@ -13,8 +13,8 @@ struct ShopItem;
 /// The rows and tabs that the shop, the inventory and the missions have in common.
 namespace Quillmere::Ui {
 
-/// A faint strip of a fixed height, last in a list's content.
-Element<Image> ListRow(ObjectArg content, std::string_view name, float height, float alpha = 0.05f);
+/// A card of a fixed height, last in a list's content.
+Element<Image> ListRow(ObjectArg content, std::string_view name, float height);
 /// A text of a row. It shrinks when it is too long for its place.
 Element<Text> Cell(ObjectArg row, std::string_view name, float fontSize, Align align);
 /// Destroys every child of a list's content but one.
@@ -22,13 +22,11 @@ void ClearRows(ObjectArg content, ObjectArg kept);
 
 /// The button that buys or claims what its row shows.
 Element<Button> RowButton(ObjectArg row, std::string_view name, LocalizedText label);
-/// Switches a row's button on or off, in a way that shows at a glance.
-void SetAvailable(Ref<Button> button, bool available);
 
 /// Gives a button, if there is one, a single handler that ends with its owner.
 void Wire(Ref<Button> button, const Owner& owner, std::function<void()> handler);
 /// Paints a tab, if there is one, as the chosen one or as one at rest.
-void HighlightTab(Ref<Button> tab, bool active, Color restingFace = kButtonFace);
+void HighlightTab(Ref<Button> tab, bool active);
 
 Element<Image> CurrencyIcon(ObjectArg parent, std::string_view name);
 /// In the selected language; its key when it has no translation.

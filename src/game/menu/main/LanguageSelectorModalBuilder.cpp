@@ -16,11 +16,10 @@ void OnSelect(std::string_view code, ObjectArg panel) {
     panel->Hide();
 }
 
-Ui::Element<Image> LanguageCard(ObjectArg row, std::string_view name, Sprite flag, LocalizedText label) {
-    const auto card = Ui::Panel(row, name, {1, 1, 1, 0.06f});
-    Ui::Border(card, Ui::kBrightBorder);
+Ui::Element<Button> LanguageCard(ObjectArg row, std::string_view name, Sprite flag, LocalizedText label) {
+    const auto card = Ui::BlankButton(row, name, Palette::kBlue);
     Ui::Icon(card, "Icon", std::move(flag)).Anchors({0.1f, 0.25f}, {0.9f, 0.95f});
-    Ui::Label(card, "Text", std::move(label)).Size(60).Anchors({0.05f, 0}, {0.95f, 0.25f});
+    Ui::Label(card, "Text", std::move(label)).Size(60).Anchors({0.05f, 0}, {0.95f, 0.25f}).At({0, 24});
     return card;
 }
 
@@ -29,8 +28,8 @@ Ui::Element<Image> LanguageCard(ObjectArg row, std::string_view name, Sprite fla
 Refs Build(ObjectArg parent, Ref<UIIconLibrary> iconLibrary) {
     if (!parent) return {};
     const auto panel = Ui::Page(parent, "LanguageSelectorPanel");
-    const auto title = Ui::Label(panel, "Title", {"UI", "language_select_title", "Selecciona idioma"}).Size(96);
-    title.Anchors({0.1f, 0.7f}, {0.9f, 0.88f});
+    const auto title =
+        Ui::Heading(panel, "Title", {"UI", "language_select_title", "Selecciona idioma"}, 96, 0.7f, 0.88f);
 
     const auto row = Ui::Group(panel, "ButtonsRow").Anchors({0.1f, 0.3f}, {0.9f, 0.62f});
     const Sprite spanishFlag = iconLibrary ? iconLibrary->languageEsIcon : Sprite();

@@ -14,7 +14,6 @@
 #include "game/foundation/ui/UIIconLibrary.h"
 #include "game/foundation/ui/feedback/GameFeedbackUI.h"
 #include "game/menu/main/MainMenuController.h"
-#include "game/menu/main/PanelStack.h"
 #include "game/menu/name/NamePanelBuilder.h"
 #include "game/menu/profile/PlayerModalBuilder.h"
 #include "game/menu/ranking/RankingModalBuilder.h"
@@ -34,28 +33,29 @@ struct MenuEntry {
     std::string_view key;
     std::string_view fallback;
     MenuAction action;
+    Color face = Palette::kBlue;
 };
 
 /// From top to bottom.
 constexpr std::array kColumnEntries{
-    MenuEntry{"PlayButton", "menu_play", "JUGAR", &MainMenuController::OnPlay},
+    MenuEntry{"PlayButton", "menu_play", "JUGAR", &MainMenuController::OnPlay, Palette::kGreen},
     MenuEntry{"ShopButton", "menu_shop", "TIENDA", &MainMenuController::OnShowShop},
     MenuEntry{"ProfileButton", "player_title", "JUGADOR", &MainMenuController::OnShowProfile},
     MenuEntry{"OptionsButton", "menu_options", "OPCIONES", &MainMenuController::OnOptions},
-    MenuEntry{"ExitButton", "menu_exit", "SALIR", &MainMenuController::OnExit},
+    MenuEntry{"ExitButton", "menu_exit", "SALIR", &MainMenuController::OnExit, Palette::kSlate},
 };
 constexpr MenuEntry kHighScoresEntry{"HighScoresButton", "menu_high_scores", "PUNTUACIONES MÁXIMAS",
-                                     &MainMenuController::OnShowRanking};
+                                     &MainMenuController::OnShowRanking, Palette::kAmber};
 
 void Wire(Ref<Button> button, MainMenuController& menu, MenuAction action) {
     if (button) button->onClick.Connect(menu, [&menu, action] { (menu.*action)(); });
 }
 
-/// The standard button in bold capitals, with a second border over its label.
+/// The standard button in bold capitals.
 Ui::Element<Button> CreateRetroButton(ObjectArg parent, const MenuEntry& entry, MainMenuController& menu) {
-    const auto button = Ui::TextButton(parent, entry.name, entry.fallback, {.fontSize = 72, .bold = true});
+    const auto button =
+        Ui::TextButton(parent, entry.name, entry.fallback, {.fontSize = 72, .face = entry.face, .bold = true});
     Ui::LabelOf(button)->Bind([entry] { return ToUpper(UiText(entry.key, entry.fallback)); });
-    Ui::Border(button).Object().BringToFront();
     Wire(button, menu, entry.action);
     return button;
 }
@@ -102,7 +102,6 @@ void MainMenuAutoSetup::CreateFullMenuUI() const {
     MainMenuController& menu = *canvas.With<MainMenuController>();
 
     if (createBackground) EnsureOrUpdateBackground(canvas);
-    canvas.With<PanelStack>()->backdrop = canvas.Object().FindChild("BG");
     if (createTitle) Ui::Label(canvas, "Title", "QUILLMERE").Size(120).Anchors({0.1f, 0.8f}, {0.9f, 0.9f});
     CreateButtonColumn(menu);
     CreateOptionsPanel(menu);

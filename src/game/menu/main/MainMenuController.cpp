@@ -167,9 +167,8 @@ void MainMenuController::EnsureAlertModal() {
     Ref<SceneObject> parent = rankingPanel ? rankingPanel->Parent() : MenuCanvas();
     if (!parent) parent = &Object();
 
-    const auto panel = Ui::Page(parent, "AlertModal").Anchors({0.15f, 0.35f}, {0.85f, 0.65f});
-    Ui::Border(panel, Ui::kBrightBorder);
-    Ui::Backing(panel);
+    const auto panel = Ui::Popup(parent, "AlertModal").Anchors({0.15f, 0.35f}, {0.85f, 0.65f});
+    Ui::Card(panel, "Card").Anchors({0.05f, 0.38f}, {0.95f, 0.93f}).Untouchable();
     alertPanel = &panel.Object();
     alertText = Ui::Label(panel, "Text").Size(68).ShrinkToFit().Anchors({0.08f, 0.45f}, {0.92f, 0.85f});
     Ui::TextButton(panel, "OkButton", {"UI", "common_accept", "ACEPTAR"}, {.fontSize = 72})

@@ -7,7 +7,7 @@ namespace Quillmere::UI::Menu::MissionsModalBuilder {
 
 Refs Build(ObjectArg parent) {
     const auto modal = Ui::Page(parent, "MissionsModal");
-    Ui::Heading(modal, "Title", {"UI", "missions_title", "MISIONES"}, 84).Anchors({0.08f, 0.86f}, {0.92f, 0.98f});
+    Ui::Heading(modal, "Title", {"UI", "missions_title", "MISIONES"}, 84, 0.86f, 0.98f);
     const auto content = Ui::Group(modal, "ContentRoot").Anchors({0.08f, 0.12f}, {0.92f, 0.84f});
     MissionsPanelBuilder::Build(content);
     const auto close = Ui::CloseIcon(modal, "CloseMissionsIcon").At({-24, -24});

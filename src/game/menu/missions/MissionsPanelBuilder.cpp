@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/device/WallClock.h"
-#include "engine/ui/Mask.h"
 #include "game/foundation/localization/UiText.h"
 #include "game/foundation/ui/feedback/GameFeedbackUI.h"
 #include "game/menu/common/Durations.h"
@@ -18,11 +17,6 @@ namespace Quillmere::UI::MissionsPanelBuilder {
 using namespace Missions;
 
 namespace {
-
-constexpr Color kPanelColor{0.95f, 0.95f, 0.95f, 0.12f};
-constexpr Color kTimerColor{0.8f, 0.8f, 0.8f, 0.9f};
-constexpr Color kBarColor{1, 1, 1, 0.15f};
-constexpr Color kBarFillColor{0.25f, 0.8f, 0.3f, 0.9f};
 
 struct Section {
     MissionPeriod period;
@@ -58,9 +52,9 @@ void OnClaim(Ref<SceneObject> content, Ref<Button> button, std::string_view miss
 void AddSectionHeader(ObjectArg content, const Section& section, std::int64_t resetUnixSeconds) {
     const auto header = Ui::Group(content, "SectionHeaderContainer").Sizes({.minHeight = 80, .preferredHeight = 80});
     const auto title = Ui::Cell(header, "SectionTitle", 56, Align::Left).Anchors({0.02f, 0}, {0.6f, 1});
-    title->Bind({"UI", section.key, section.fallback});
+    title.Tint(Palette::kAmber)->Bind({"UI", section.key, section.fallback});
     const auto timer = Ui::Cell(header, "SectionTimer", 42, Align::Right).Anchors({0.6f, 0}, {0.98f, 1});
-    timer.Tint(kTimerColor)->SetText(Durations::TimeLeft(resetUnixSeconds - WallClock().UnixSeconds()));
+    timer.Tint(Palette::kMutedText)->SetText(Durations::TimeLeft(resetUnixSeconds - WallClock().UnixSeconds()));
 }
 
 void AddTexts(ObjectArg row, const MissionDef& mission) {
@@ -72,13 +66,14 @@ void AddTexts(ObjectArg row, const MissionDef& mission) {
 
     const bool hasKey = !mission.descKey.empty() || !mission.id.empty();
     const std::string goal = hasKey || mission.target < 1 ? "" : fmt::format("Objetivo: {}", mission.target);
-    const auto description = Ui::Cell(row, "Description", 36, Align::Left).Anchors({0.02f, 0.16f}, {0.68f, 0.5f});
-    description->Bind({"Missions", keyOr(mission.descKey, "desc"), goal});
+    const auto description =
+        Ui::Cell(row, "Description", 36, Align::Left).Anchors({0.02f, 0.16f}, {0.68f, 0.5f}).At({0, 12});
+    description.Tint(Palette::kCream)->Bind({"Missions", keyOr(mission.descKey, "desc"), goal});
 }
 
 void AddProgressBar(ObjectArg row, const MissionState& mission) {
-    const auto bar = Ui::Panel(row, "BarBg", kBarColor).Anchors({0.02f, 0.05f}, {0.66f, 0.12f});
-    Ui::Panel(bar, "BarFill", kBarFillColor).Anchors({0, 0}, {mission.Ratio(), 1});
+    const auto bar = Ui::Card(row, "BarBg").Anchors({0.02f, 0.05f}, {0.66f, 0.12f}).Offsets({0, 2}, {0, 20});
+    Ui::Card(bar, "BarFill", Palette::kGreen).Anchors({0, 0}, {mission.Ratio(), 1});
     const int target = mission.def->target;
     if (target < 1) return;
     const std::string count = fmt::format("{}/{}", std::min(mission.progress->value, target), target);
@@ -86,7 +81,7 @@ void AddProgressBar(ObjectArg row, const MissionState& mission) {
 }
 
 void AddMissionRow(Ref<SceneObject> content, const MissionState& mission) {
-    const auto row = Ui::ListRow(content, "MissionRow", 160, 0.06f);
+    const auto row = Ui::ListRow(content, "MissionRow", 160);
     AddTexts(row, *mission.def);
     AddProgressBar(row, mission);
     const auto claim = Ui::RowButton(row, "ClaimButton", {"Missions", "claim_button", "Reclamar"});
@@ -116,12 +111,8 @@ void TryRebuild(ObjectArg content) {
 } // namespace
 
 Ref<SceneObject> Build(ObjectArg parent) {
-    const auto panel = Ui::Panel(parent, "MissionsPanel", kPanelColor).Stretch();
+    const auto panel = Ui::Group(parent, "MissionsPanel").Stretch();
     const auto list = Ui::ScrollList(panel, "MissionsScroll", 12).Stretch();
-    list.With<Image>().Tint(Colors::kClear);
-    const auto viewport = Ui::Edit(list->viewport).With<Image>().Tint({0, 0, 0, 0.35f});
-    viewport->outline = {.color = Ui::kBrightBorder, .distance = {2, -2}};
-    viewport.With<Mask>()->showsGraphic = true;
     list->content->Get<LayoutGroup>()->settings.padding = {10, 10, 10, 10};
     TryRebuild(list->content);
     return &panel.Object();

@@ -12,6 +12,8 @@ using Game::GameMode;
 
 namespace {
 
+constexpr Color kModeFace = Palette::kGreen;
+
 struct ModeButton {
     std::string_view name;
     std::string_view key;
@@ -19,24 +21,17 @@ struct ModeButton {
     /// Its lower and upper edge, as fractions of the page.
     float bottom = 0;
     float top = 0;
+    Color face = Palette::kBlue;
 };
 
 constexpr std::array kButtons{
-    ModeButton{"ArcadeButton", "mode_arcade", "ARCADE", 0.68f, 0.78f},
+    ModeButton{"ArcadeButton", "mode_arcade", "ARCADE", 0.68f, 0.78f, kModeFace},
     ModeButton{"NivelesButton", "mode_levels", "NIVELES", 0.56f, 0.66f},
     ModeButton{"RetosButton", "mode_challenges", "RETOS", 0.44f, 0.54f},
-    ModeButton{"ZenButton", "mode_zen", "SIN PRISA", 0.32f, 0.42f},
+    ModeButton{"ZenButton", "mode_zen", "SIN PRISA", 0.32f, 0.42f, kModeFace},
     ModeButton{"TutorialButton", "mode_tutorial", "TUTORIAL", 0.2f, 0.3f},
-    ModeButton{"MisionesButton", "mode_missions", "MISIONES", 0.08f, 0.18f},
+    ModeButton{"MisionesButton", "mode_missions", "MISIONES", 0.08f, 0.18f, Palette::kAmber},
 };
-
-/// Only the look: the button still answers, so that it can say that its mode is coming.
-void StyleAsDisabled(Ref<Button> button) {
-    constexpr Color kFaded{0.6f, 0.6f, 0.6f, 0.7f};
-    button->tints = {.normal = kFaded, .pressed = {0.5f, 0.5f, 0.5f, 0.7f}, .disabled = {0.45f, 0.45f, 0.45f, 0.6f}};
-    button->Get<Image>()->color = kFaded;
-    Ui::LabelOf(button).Tint({0.7f, 0.7f, 0.7f, 0.7f});
-}
 
 template <class Handler, class... Arguments>
 void Wire(Ref<Button> button, const Handler& handler, Arguments... arguments) {
@@ -47,8 +42,13 @@ void Wire(Ref<Button> button, const Handler& handler, Arguments... arguments) {
 
 void SetModesUnlocked(const Refs& refs, bool unlocked) {
     if (refs.tutorialBtn) refs.tutorialBtn->interactable = true;
-    for (const auto& button : {refs.arcadeBtn, refs.storyBtn, refs.challengesBtn, refs.zenBtn}) {
+    for (const auto& button : {refs.storyBtn, refs.challengesBtn}) {
         if (button) button->interactable = unlocked;
+    }
+    for (const auto& button : {refs.arcadeBtn, refs.zenBtn}) {
+        if (!button) continue;
+        Ui::SetAvailable(button, unlocked, kModeFace);
+        if (const auto padlock = button->Object().FindChild("Padlock")) padlock->SetActive(!unlocked);
     }
 }
 
@@ -56,19 +56,23 @@ void SetModesUnlocked(const Refs& refs, bool unlocked) {
 
 Refs Build(ObjectArg parent) {
     const auto panel = Ui::Page(parent, "ModeSelectModal");
-    Ui::Heading(panel, "Title", {"UI", "mode_select_title", "SELECCIONA MODO"}, 84)
-        .Anchors({0.08f, 0.86f}, {0.92f, 0.98f});
-    Ui::Heading(panel, "Info", {"UI", "mode_select_hint", "Elige un modo para esta partida"}, 52)
+    Ui::Heading(panel, "Title", {"UI", "mode_select_title", "SELECCIONA MODO"}, 84, 0.86f, 0.98f);
+    Ui::Label(panel, "Info", {"UI", "mode_select_hint", "Elige un modo para esta partida"})
+        .Size(52)
+        .ShrinkToFit()
+        .Tint(Palette::kCream)
         .Anchors({0.08f, 0.8f}, {0.92f, 0.86f});
     for (const ModeButton& mode : kButtons) {
-        Ui::TextButton(panel, mode.name, {"UI", mode.key, mode.fallback}, {.fontSize = 72})
+        Ui::TextButton(panel, mode.name, {"UI", mode.key, mode.fallback}, {.fontSize = 72, .face = mode.face})
             .Anchors({0.12f, mode.bottom}, {0.88f, mode.top});
     }
     Ui::CloseIcon(panel, "CloseModeSelectIcon").At({-24, -24});
 
     const Refs refs = FromExisting(panel).value();
-    StyleAsDisabled(refs.storyBtn);
-    StyleAsDisabled(refs.challengesBtn);
+    for (const auto& button : {refs.arcadeBtn, refs.zenBtn})
+        Ui::Icon(button, "Padlock", Sprite::Load("ui/lock")).Pin({0, 0.5f}, {40, 6}, {96, 96}).Untouchable().Hidden();
+    // Only the look: these still answer, so that they can say that their modes are coming.
+    for (const auto& button : {refs.storyBtn, refs.challengesBtn}) Ui::ShowAvailable(button, false, kModeFace);
     return refs;
 }
 

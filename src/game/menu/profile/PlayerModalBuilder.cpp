@@ -11,8 +11,8 @@ namespace {
 constexpr std::string_view kModalName = "PlayerModal";
 
 void CreateTabs(Refs& refs) {
-    constexpr Ui::ButtonStyle kStyle{.fontSize = 50, .border = std::nullopt};
-    const auto tabs = Ui::Group(refs.panel, "Tabs").Anchors({0.06f, 0.84f}, {0.94f, 0.89f});
+    constexpr Ui::ButtonStyle kStyle{.fontSize = 50};
+    const auto tabs = Ui::Group(refs.panel, "Tabs").Anchors({0.06f, 0.84f}, {0.94f, 0.89f}).Offsets({20, 0}, {-20, 0});
     refs.tabStatsButton = Ui::TextButton(tabs, "TabStats", {"UI", "profile_tab_stats", "Estadísticas"}, kStyle)
                               .Anchors({0, 0}, {0.32f, 1});
     refs.tabInventoryButton = Ui::TextButton(tabs, "TabInventory", {"UI", "player_tab_inventory", "Inventario"}, kStyle)
@@ -22,7 +22,7 @@ void CreateTabs(Refs& refs) {
 
 void CreateInventoryArea(Refs& refs) {
     refs.inventoryContent = Ui::ScrollList(refs.contentRoot, "InventoryScroll").Stretch().Hidden()->content;
-    refs.inventoryBodyText = Ui::ListMessage(refs.inventoryContent).Shadowed();
+    refs.inventoryBodyText = Ui::ListMessage(refs.inventoryContent);
 }
 
 void AttachController(const Refs& refs) {
@@ -39,8 +39,7 @@ void AttachController(const Refs& refs) {
 Refs Build(ObjectArg parent) {
     Refs refs;
     refs.panel = &Ui::Page(parent, kModalName).Object();
-    refs.titleText =
-        Ui::Heading(refs.panel, "Title", {"UI", "player_title", "JUGADOR"}, 100).Anchors({0.05f, 0.9f}, {0.95f, 0.99f});
+    refs.titleText = Ui::Heading(refs.panel, "Title", {"UI", "player_title", "JUGADOR"}, 100);
     CreateTabs(refs);
     refs.contentRoot = Ui::Group(refs.panel, "ContentRoot").Anchors({0.08f, 0.12f}, {0.92f, 0.84f});
     refs.statsPanelRoot = StatsModalBuilder::BuildPanel(refs.contentRoot);

@@ -10,11 +10,6 @@ namespace Quillmere::Stats {
 
 namespace {
 
-constexpr Color kBestRowTint{1, 0.84f, 0.2f, 0.22f};
-constexpr Color kOddRowTint{1, 1, 1, 0.1f};
-constexpr Color kEvenRowTint{1, 1, 1, 0.04f};
-constexpr Color kEmptyRowTint{1, 1, 1, 0.06f};
-
 /// Between the dates that are made up for matches without one.
 constexpr std::int64_t kStampStepSeconds = 60;
 constexpr int kHoursOnTheDial = 12;
@@ -55,7 +50,7 @@ void Write(Ref<Text> text, std::string_view value) {
     if (text) text->SetText(value);
 }
 
-/// Copies what a row is made of: its place, its layout, its texts and a plain image.
+/// Copies what a row is made of: its place, its layout, its texts and its image.
 Ref<SceneObject> CopyElement(const SceneObject& original, ObjectArg parent) {
     const auto copy = Ui::Group(parent, original.Name());
     if (const auto rect = original.Get<UiRect>()) {
@@ -64,7 +59,8 @@ Ref<SceneObject> CopyElement(const SceneObject& original, ObjectArg parent) {
     }
     if (const auto element = original.Get<LayoutElement>()) copy.Sizes(element->sizes);
     if (const auto group = original.Get<LayoutGroup>()) copy.With<LayoutGroup>()->settings = group->settings;
-    if (const auto image = original.Get<Image>()) copy.With<Image>().Tint(image->color);
+    if (const auto image = original.Get<Image>())
+        copy.With<Image>().Tint(image->color).Mode(image->mode)->sprite = image->sprite;
     if (const auto text = original.Get<Text>()) {
         copy.With<Text>().Tint(text->color)->style = text->style;
         copy.With<Text>()->underlay = text->underlay;
@@ -141,14 +137,14 @@ void StatsPanelController::ShowMatchRows(StatsSnapshot& snapshot) const {
     if (lastScoresText) lastScoresText->Hide();
     Ui::ClearRows(lastScoresContent, lastScoreItemTemplate);
     const int matches = Count(snapshot.lastScores);
-    if (matches == 0) AddRow(*lastScoreItemTemplate, lastScoresContent, {}, kEmptyRowTint);
+    if (matches == 0) AddRow(*lastScoreItemTemplate, lastScoresContent, {}, Palette::kStripe);
     bool bestIsUnmarked = snapshot.bestScore > 0;
     for (int row = 0; row < matches; ++row) {
         const int match = matches - 1 - row;
         const bool isBest = bestIsUnmarked && snapshot.lastScores[match] == snapshot.bestScore;
         if (isBest) bestIsUnmarked = false;
-        const Color stripe = row % 2 == 0 ? kOddRowTint : kEvenRowTint;
-        AddRow(*lastScoreItemTemplate, lastScoresContent, TextsOf(snapshot, match), isBest ? kBestRowTint : stripe);
+        const Color stripe = row % 2 == 0 ? Palette::kRow : Palette::kStripe;
+        AddRow(*lastScoreItemTemplate, lastScoresContent, TextsOf(snapshot, match), isBest ? Palette::kOwnRow : stripe);
     }
     if (lastScoresScroll) lastScoresScroll->ScrollToTop();
 }

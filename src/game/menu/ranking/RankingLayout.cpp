@@ -12,6 +12,7 @@ constexpr float HeaderFontSize = 54;
 constexpr float RowFontSize = 60;
 constexpr float FooterFontSize = 46;
 constexpr float RowHeight = 80;
+constexpr float kTextMargin = 28;
 
 // Fractions of a line's width.
 constexpr float ColRankEnd = 0.2f;
@@ -41,9 +42,16 @@ Ui::Element<UiRect> CreateChildRect(ObjectArg parent, const Part& part) {
     return Ui::Group(parent, part.name).Anchors(part.min, part.max);
 }
 
+/// Fills a part's box, but keeps off the sides of the card or row that it is on.
+Ui::Element<Text> Fit(Ui::Element<Text> text, const Part& part) {
+    const float left = part.min.x == 0 ? kTextMargin : 0;
+    const float right = part.max.x == 1 ? kTextMargin : 0;
+    return text.Anchors(part.min, part.max).Offsets({left, 0}, {-right, 0});
+}
+
 Ui::Element<Text> EnsureTextChild(ObjectArg parent, const Part& part, Align align, float fontSize) {
     const auto text = CreateChildRect(parent, part).With<Text>();
-    return text.Anchors(part.min, part.max).Aligned(align).Size(fontSize).NoWrap().ShrinkToFit();
+    return Fit(text, part).Aligned(align).Size(fontSize).NoWrap().ShrinkToFit();
 }
 
 void Place(ObjectArg parent, const Part& part) {
@@ -60,16 +68,16 @@ Ref<UiRect> EnsureContent(ObjectArg viewport) {
 
 Header EnsureHeader(ObjectArg panel) {
     const auto header = CreateChildRect(panel, kHeader);
-    return {EnsureTextChild(header, kHeaderRank, Align::Left, HeaderFontSize),
-            EnsureTextChild(header, kHeaderName, Align::Left, HeaderFontSize),
-            EnsureTextChild(header, kHeaderScore, Align::Right, HeaderFontSize)};
+    return {EnsureTextChild(header, kHeaderRank, Align::Left, HeaderFontSize).Tint(Palette::kAmber),
+            EnsureTextChild(header, kHeaderName, Align::Left, HeaderFontSize).Tint(Palette::kAmber),
+            EnsureTextChild(header, kHeaderScore, Align::Right, HeaderFontSize).Tint(Palette::kAmber)};
 }
 
 Ref<UiRect> EnsureScrollArea(ObjectArg panel, Ref<UiRect> content) {
     if (!panel->FindChild(kScroll.name)) Ui::ScrollList(panel, kScroll.name).Anchors(kScroll.min, kScroll.max);
     const auto scroll = CreateChildRect(panel, kScroll).With<ScrollView>();
     const auto viewport = CreateChildRect(scroll, kViewport);
-    viewport.With<Image>().Tint({0, 0, 0, 0.25f})->takesTouches = true;
+    viewport.With<Image>()->takesTouches = true;
     viewport.With<Mask>()->showsGraphic = false;
     scroll->viewport = viewport;
     scroll->content = content ? content : EnsureContent(viewport);
@@ -94,7 +102,8 @@ Ref<Button> EnsureChangeNameButton(ObjectArg panel) {
 }
 
 Ref<SceneObject> CreateRow(ObjectArg content) {
-    const auto row = Ui::Group(content, "Row").Sizes({.minHeight = RowHeight, .preferredHeight = RowHeight});
+    const auto row =
+        Ui::Card(content, "Row", Palette::kRow).Sizes({.minHeight = RowHeight, .preferredHeight = RowHeight});
     EnsureTextChild(row, {"RankText", {0, 0}, {ColRankEnd, 1}}, Align::Left, RowFontSize);
     EnsureTextChild(row, {"NameText", {ColRankEnd, 0}, {ColNameEnd, 1}}, Align::Left, RowFontSize);
     EnsureTextChild(row, {"ScoreText", {ColNameEnd, 0}, {1, 1}}, Align::Right, RowFontSize);
@@ -110,7 +119,9 @@ void PlaceParts(ObjectArg panel, Ref<Button> closeIcon) {
     if (closeIcon) Ui::Edit(closeIcon).Pin({1, 1}, {-24, -24}, {80, 80});
     for (const Part& part : {kScroll, kHeader, kFooter}) Place(panel, part);
     if (const auto header = panel->FindChild(kHeader.name)) {
-        for (const Part& column : {kHeaderRank, kHeaderName, kHeaderScore}) Place(header, column);
+        for (const Part& column : {kHeaderRank, kHeaderName, kHeaderScore}) {
+            if (const auto text = PartAt<Text>(header, column.name)) Fit(text, column);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "game/foundation/localization/LocalizationUIHelper.h"
 #include "game/foundation/localization/UiText.h"
+#include "game/foundation/ui/Palette.h"
 #include "game/foundation/ui/PartAt.h"
 #include "game/menu/ranking/RankingLayout.h"
 #include "online/OnlineServices.h"
@@ -15,7 +16,7 @@ namespace RankingLayout = UI::RankingLayout;
 
 namespace {
 
-constexpr Color kOwnRowTint{1, 1, 0.4f, 0.25f};
+constexpr std::string_view kEmptyNotice = "Scroll/EmptyNotice";
 constexpr std::size_t kMostDots = 3;
 constexpr float kDotSeconds = 0.5f;
 
@@ -34,7 +35,7 @@ void FillRow(SceneObject& row, const RankingRow& data, bool highlighted) {
     if (const auto name = PartAt<Text>(row, "NameText"))
         Ui::Edit(name).NoWrap().Ellipsis()->SetText(DisplayName(data.name));
     if (const auto score = PartAt<Text>(row, "ScoreText")) score->SetText(std::to_string(data.score));
-    if (highlighted) row.GetOrAdd<Image>()->color = kOwnRowTint;
+    if (highlighted) row.GetOrAdd<Image>()->color = Palette::kOwnRow;
 }
 
 std::string TrimDots(std::string text) {
@@ -127,6 +128,7 @@ void RankingUIManager::Populate(const std::vector<RankingRow>& data, const std::
         _rows.push_back(rowPrefab ? rowPrefab.Spawn({}, content) : RankingLayout::CreateRow(content));
         FillRow(*_rows.back(), entry, entry.playerId == localPlayerId);
     }
+    if (const auto notice = Object().FindChild(kEmptyNotice)) notice->SetActive(data.empty());
     ShowOverlay(Overlay::None);
 }
 
@@ -141,6 +143,7 @@ void RankingUIManager::Clear() {
         if (row) row->Destroy();
     }
     _rows.clear();
+    if (const auto notice = Object().FindChild(kEmptyNotice)) notice->Hide();
 }
 
 void RankingUIManager::Describe(Schema& schema) {

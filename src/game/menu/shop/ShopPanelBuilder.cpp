@@ -10,11 +10,15 @@ namespace {
 void CreateTopBar(Refs& refs) {
     const auto bar = Ui::Group(refs.panel, "TopBar").Anchors({0.08f, 0.84f}, {0.92f, 0.89f});
     refs.claimDailyButton = Ui::TextButton(bar, "ClaimDailyButton", {"UI", "shop_claim_daily", "Reclamar bono diario"},
-                                           {.fontSize = 52, .face = ShopPanelController::kDarkFace})
+                                           {.fontSize = 52, .face = Palette::kGreen})
                                 .Anchors({0, 0}, {0.6f, 1});
     const auto currency = Ui::Group(bar, "CurrencyGroup").Anchors({0.64f, 0}, {1, 1});
-    Ui::CurrencyIcon(currency, "CurrencyIcon").Anchors({0, 0.1f}, {0.18f, 0.9f});
-    refs.currencyValueText = Ui::Cell(currency, "CurrencyValue", 56, Align::Right).NoWrap().Anchors({0.2f, 0}, {1, 1});
+    Ui::CardBehind(currency);
+    Ui::CurrencyIcon(currency, "CurrencyIcon").Anchors({0, 0.1f}, {0.18f, 0.9f}).At({16, 0});
+    refs.currencyValueText = Ui::Cell(currency, "CurrencyValue", 56, Align::Right)
+                                 .NoWrap()
+                                 .Anchors({0.2f, 0}, {1, 1})
+                                 .Offsets({16, 0}, {-24, 0});
     refs.currencyValueText->SetText("0");
 }
 
@@ -33,7 +37,7 @@ void CreateTabs(Refs& refs) {
 
 void CreateScrollArea(Refs& refs) {
     refs.itemsContent = Ui::ScrollList(refs.panel, "Scroll").Anchors({0.08f, 0.1f}, {0.92f, 0.78f})->content;
-    refs.bodyText = Ui::ListMessage(refs.itemsContent).Shadowed();
+    refs.bodyText = Ui::ListMessage(refs.itemsContent);
 }
 
 void CreateFooter(Refs& refs) {

@@ -86,9 +86,9 @@ void ShopPanelController::RefreshBalance() const {
 
 void ShopPanelController::SetActiveTab(std::string_view category) {
     _activeCategory = std::string(category);
-    Ui::HighlightTab(tabCosmeticsButton, _activeCategory == kCosmetic, kDarkFace);
-    Ui::HighlightTab(tabConsumablesButton, _activeCategory == kConsumable, kDarkFace);
-    Ui::HighlightTab(tabUpgradesButton, _activeCategory == kUpgrade, kDarkFace);
+    Ui::HighlightTab(tabCosmeticsButton, _activeCategory == kCosmetic);
+    Ui::HighlightTab(tabConsumablesButton, _activeCategory == kConsumable);
+    Ui::HighlightTab(tabUpgradesButton, _activeCategory == kUpgrade);
     BuildItemsList();
 }
 
@@ -108,11 +108,14 @@ void ShopPanelController::BuildItemsList() {
 
 void ShopPanelController::AddItemRow(const ShopItem& item) {
     const auto row = Ui::ListRow(itemsContent, "ItemRow", 120);
-    const auto name = Ui::Cell(row, "Name", 48, Align::Left).Anchors({0.02f, 0.1f}, {0.5f, 0.9f});
-    const auto price = Ui::Cell(row, "Price", 48, Align::Right).NoWrap().Anchors({0.52f, 0.1f}, {0.72f, 0.9f});
+    const auto name = Ui::Cell(row, "Name", 48, Align::Left).Anchors({0.02f, 0.1f}, {0.5f, 0.9f}).At({8, 0});
+    const auto price =
+        Ui::Cell(row, "Price", 48, Align::Right).NoWrap().Anchors({0.52f, 0.1f}, {0.72f, 0.9f}).At({-20, 0});
     price->SetText(std::to_string(_shopService->GetFinalPrice(&item)));
-    Ui::CurrencyIcon(row, "PriceCurrencyIcon").Anchors({0.73f, 0.25f}, {0.76f, 0.75f});
-    const auto buy = Ui::RowButton(row, "BuyButton", {"UI", "shop_buy", "Buy"}).Anchors({0.77f, 0.1f}, {1, 0.9f});
+    Ui::CurrencyIcon(row, "PriceCurrencyIcon").Anchors({0.73f, 0.25f}, {0.76f, 0.75f}).Offsets({-20, 0}, {2, 0});
+    const auto buy = Ui::RowButton(row, "BuyButton", {"UI", "shop_buy", "Buy"})
+                         .Anchors({0.77f, 0.1f}, {1, 0.9f})
+                         .Offsets({}, {-10, 0});
     Ui::Wire(buy, *this, [this, item] { ConfirmPurchase(item); });
     _rows.push_back({.buyBtn = buy, .nameTxt = name, .item = item});
 }

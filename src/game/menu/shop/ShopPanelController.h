@@ -26,9 +26,6 @@ namespace Quillmere::UI::Menu {
 /// bonus. Its popups stand beside the panel, so they stay when it is closed. Any field may be empty.
 class ShopPanelController : public Component {
 public:
-    /// Of the daily bonus's button and of a tab at rest.
-    static constexpr Color kDarkFace{0.08f, 0.08f, 0.08f, 0.9f};
-
     Ref<Text> currencyValueText;
     Ref<Button> claimDailyButton;
     /// The first child of `itemsContent`, for what the list has to say in place of rows.

@@ -10,17 +10,10 @@ namespace Quillmere {
 
 namespace {
 
-constexpr Color kSheetColor{0.2f, 0.2f, 0.2f, 0.95f};
-constexpr Color kReportColor{0.8f, 0.2f, 0.2f, 1};
-constexpr Color kPassColor{0.2f, 0.8f, 0.2f, 1};
+constexpr Color kDimming{0, 0, 0, 0.85f};
 constexpr Color kBareCloseColor{1, 1, 1, 0.5f};
 constexpr int kDefaultTimerFontSize = 64;
 constexpr TextTheme kUnthemed{.modalInfoCharacterSpacing = 0, .modalInfoLineSpacing = 0};
-
-/// A rounded shape behind or around part of the sheet.
-Ui::Element<Image> Trim(ObjectArg parent, std::string_view name, std::string_view sprite) {
-    return Ui::Icon(parent, name, Sprite::Load(sprite)).Mode(Image::Mode::Sliced).Untouchable();
-}
 
 float TimerFontSize(const TextTheme& theme) {
     const auto labels = Find<VehicleTimerManager>();
@@ -38,10 +31,7 @@ Ref<Text> PaperText(ObjectArg area, std::string_view name, Ref<Text> authored, i
 }
 
 Ui::Element<Button> DecisionButton(ObjectArg area, std::string_view name, LocalizedText label, int size, Color face) {
-    const Ui::ButtonStyle style{.fontSize = static_cast<float>(size), .face = face, .border = std::nullopt};
-    const auto button = Ui::TextButton(area, name, std::move(label), style);
-    button.With<Image>().Mode(Image::Mode::Sliced)->sprite = Sprite::Load("sheet/button");
-    return button;
+    return Ui::TextButton(area, name, std::move(label), {.fontSize = static_cast<float>(size), .face = face});
 }
 
 } // namespace
@@ -52,10 +42,10 @@ const TextTheme& ModalManager::Theme() const {
 
 void ModalManager::BuildSheet() {
     if (!gameCanvas) return Log::Error("[Modal] No hay canvas en el que construir la ficha");
-    const auto panel = Ui::Page(gameCanvas, "ModalPanel");
+    const auto panel = Ui::Panel(gameCanvas, "ModalPanel", kDimming).Stretch().Hidden();
     modalPanel = &panel.Object();
-    Trim(panel, "Board", "sheet/board").Anchors({0.05f, 0.2f}, {0.95f, 0.8f}).Offsets({-16, -62}, {16, 100});
-    const auto content = Ui::Panel(panel, "ContentPanel", kSheetColor).Anchors({0.05f, 0.2f}, {0.95f, 0.8f});
+    Ui::BoardPicture(panel, "Board").Anchors({0.05f, 0.2f}, {0.95f, 0.8f}).Offsets({-16, -62}, {16, 100});
+    const auto content = Ui::Panel(panel, "ContentPanel", Colors::kClear).Anchors({0.05f, 0.2f}, {0.95f, 0.8f});
     Ui::Icon(content, "Clip", Sprite::Load("sheet/clip")).Pin({0.5f, 1}, {0, 150}, {380, 140}).Untouchable();
     BuildPicture(content);
     BuildCountdown(content);
@@ -68,7 +58,7 @@ void ModalManager::BuildPicture(ObjectArg content) {
     vehiclePreviewWindow = &window.Object();
     _spritePreview = Ui::Icon(window, "VehicleSpritePreview", {}).Stretch();
     _vehicleRealtimeRawImage = Ui::Group(window, "VehicleRealtimeView").Stretch().With<RawImage>();
-    Trim(window, "Frame", "sheet/frame").Inset(-8);
+    Ui::Frame(window, "Frame", Palette::kCream).Inset(-8);
 }
 
 void ModalManager::BuildCountdown(ObjectArg content) {
@@ -83,11 +73,11 @@ void ModalManager::BuildCountdown(ObjectArg content) {
 
 void ModalManager::BuildPapers(ObjectArg content) {
     const auto vehicleArea = Ui::Group(content, "InfoArea").Anchors({0.42f, 0.45f}, {0.95f, 0.95f}).At({0, -14});
-    Trim(vehicleArea, "Card", "sheet/card").Anchors({0, -0.18f}, {1, 1}).Offsets({4, 14}, {8, 21});
+    Ui::CardBehind(vehicleArea).Anchors({0, -0.18f}, {1, 1}).Offsets({4, 14}, {8, 21});
     vehicleInfoText = PaperText(vehicleArea, "VehicleInfo", vehicleInfoText, Theme().modalVehicleInfoSize, Theme());
 
     const auto driverArea = Ui::Group(content, "DriverInfoArea").Anchors({0.05f, 0.125f}, {0.95f, 0.34f});
-    Trim(driverArea, "Card", "sheet/card").Stretch().Offsets({-8, 10}, {8, 6});
+    Ui::CardBehind(driverArea).Offsets({-8, 10}, {8, 6});
     driverInfoText = PaperText(driverArea, "DriverInfo", driverInfoText, Theme().modalDriverInfoSize, Theme());
 }
 
@@ -95,12 +85,12 @@ void ModalManager::BuildButtons(ObjectArg content) {
     const auto area = Ui::Group(content, "ButtonArea").Anchors({0.05f, 0}, {0.95f, 0.125f});
     if (!reportButton) {
         const LocalizedText label{"UI", "modal_button_report", "DENUNCIAR"};
-        const auto button = DecisionButton(area, "ReportButton", label, Theme().modalButtonFontSize, kReportColor);
+        const auto button = DecisionButton(area, "ReportButton", label, Theme().modalButtonFontSize, Palette::kRed);
         reportButton = button.Anchors({0, 0}, {0.48f, 1}).SizeDelta({-10, -10});
     }
     if (!passButton) {
         const LocalizedText label{"UI", "modal_button_pass", "DEJAR PASAR"};
-        const auto button = DecisionButton(area, "PassButton", label, Theme().modalPassButtonFontSize, kPassColor);
+        const auto button = DecisionButton(area, "PassButton", label, Theme().modalPassButtonFontSize, Palette::kGreen);
         passButton = button.Anchors({0.52f, 0}, {1, 1}).SizeDelta({-10, -10});
     }
     const auto close = Ui::Icon(content, "CloseModalButton", closeModalSprite).Anchors({0.85f, 0.9f}, {0.95f, 1});

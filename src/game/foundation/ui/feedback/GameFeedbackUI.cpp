@@ -12,9 +12,9 @@ namespace Quillmere {
 
 namespace {
 
-constexpr Color kBarColor{0, 0, 0, 0.6f};
 constexpr Color kLossColor{1, 0.65f, 0, 1};
 constexpr Color kGainColor{1, 0.85f, 0, 1};
+constexpr float kBarOverhang = 14;
 constexpr float kBarHeight = 160;
 constexpr float kBarWithReasonHeight = 240;
 constexpr float kReasonShare = 0.33f;
@@ -31,9 +31,8 @@ constexpr FeedbackRow::Plan kBottomPlan{"Bottom",           "BottomTitle",      
 
 /// A bar across the screen that grows from a height, upwards (`pivotY` 0) or downwards (1).
 Ref<UiRect> BuildBar(ObjectArg parent, std::string_view name, float height, float pivotY, FeedbackFader& fader) {
-    const auto bar = Ui::Panel(parent, name, kBarColor).Untouchable().Anchors({0.05f, height}, {0.95f, height});
+    const auto bar = Ui::Board(parent, name, kBarOverhang).Untouchable().Anchors({0.05f, height}, {0.95f, height});
     bar.Pivot({0.5f, pivotY}).SizeDelta({0, kBarHeight});
-    Ui::Border(bar, kBarColor); // a second coat, or the signs on the road would show through the words
     fader.Attach(bar.With<UiRect>(), bar.With<CanvasGroup>());
     return bar.With<UiRect>();
 }

@@ -3,12 +3,13 @@
 namespace Quillmere {
 
 ConfirmationOverlay::ConfirmationOverlay(ObjectArg canvas) : Overlay(canvas, "ConfirmationOverlay", 0.95f) {
-    const auto panel = AddPanel("ConfirmationModalPanel", 0.98f).Anchors({0.15f, 0.35f}, {0.85f, 0.65f});
-    _title = AddLine(panel, "ConfirmationTitle", 0.67f, 0.97f, 88).Tint(Colors::kRed);
+    const auto panel = AddPanel("ConfirmationModalPanel").Anchors({0.15f, 0.35f}, {0.85f, 0.65f});
+    Ui::Card(panel, "Card").Anchors({0, 0.41f}, {1, 1}).Offsets({-16, 0}, {16, 16}).Untouchable();
+    _title = AddLine(panel, "ConfirmationTitle", 0.67f, 0.97f, 88).Tint(Palette::kRed);
     _message = AddLine(panel, "ConfirmationMessage", 0.45f, 0.65f, 56);
-    _yesButton = AddButton(panel, {"YesButton", "YesText", {"UI", "common_yes", "SÍ"}, 72, kDanger})
+    _yesButton = AddButton(panel, {"YesButton", "YesText", {"UI", "common_yes", "SÍ"}, 72, Palette::kRed})
                      .Anchors({0.1f, 0.15f}, {0.45f, 0.35f});
-    noButton = AddButton(panel, {"NoButton", "NoText", {"UI", "common_no", "NO"}, 72, {0.3f, 0.3f, 0.3f, 1}})
+    noButton = AddButton(panel, {"NoButton", "NoText", {"UI", "common_no", "NO"}, 72, Palette::kSlate})
                    .Anchors({0.55f, 0.15f}, {0.9f, 0.35f});
     Word(Question::RestartMatch);
 }

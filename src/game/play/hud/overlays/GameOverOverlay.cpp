@@ -22,27 +22,34 @@ std::string CauseLine() {
 }
 
 std::string CurrencyLine(std::string_view key, std::string_view fallback, int amount) {
-    return amount > 0 ? ReplaceAll(UiText(key, fallback), "{amount}", std::to_string(amount)) : "";
+    if (amount <= 0) return {};
+    const std::string line = ReplaceAll(UiText(key, fallback), "{amount}", std::to_string(amount));
+    // The currency has the same name in every language.
+    return amount == 1 ? ReplaceAll(line, "brevins", "brevin") : line;
 }
 
 } // namespace
 
 GameOverOverlay::GameOverOverlay(ObjectArg canvas) : Overlay(canvas, "GameOverOverlay", 0.9f) {
-    const auto panel = AddPanel("GameOverPanel", 0.95f).Anchors({0.1f, 0.1f}, {0.9f, 0.9f});
-    AddLine(panel, "GameOverTitle", 0.82f, 0.96f, 128).Tint(Colors::kRed)->Bind({"UI", "gameover_title", "GAME OVER"});
+    const auto panel = AddPanel("GameOverPanel").Anchors({0.1f, 0.1f}, {0.9f, 0.9f});
+    Ui::Card(panel, "TitleCard").Anchors({0, 0.82f}, {1, 0.96f}).Untouchable();
+    Ui::Card(panel, "ResultCard").Anchors({0, 0.31f}, {1, 0.64f}).Offsets({0, 4}, {}).Untouchable();
+    AddLine(panel, "GameOverTitle", 0.82f, 0.96f, 128).Tint(Palette::kRed)->Bind({"UI", "gameover_title", "GAME OVER"});
     AddLine(panel, "GameOverSubtitle", 0.72f, 0.82f, 86)
         ->Bind({"UI", "gameover_reputation_zero", "Tu reputación ha llegado a 0"});
     _cause = AddLine(panel, "GameOverCause", 0.64f, 0.72f, 64);
-    _bestScore = AddLine(panel, "GameOverBestScore", 0.56f, 0.64f, 72).Tint(Colors::kYellow);
-    _score = AddLine(panel, "GameOverScore", 0.49f, 0.56f, 96).Tint(Colors::kYellow);
+    _bestScore = AddLine(panel, "GameOverBestScore", 0.56f, 0.64f, 72).Tint(Palette::kAmber);
+    _score = AddLine(panel, "GameOverScore", 0.49f, 0.56f, 96).Tint(Palette::kAmber);
     _newRecord = AddLine(panel, "GameOverNewRecord", 0.43f, 0.49f, 80).Tint(Colors::kCyan);
     _currencyMatch = AddLine(panel, "GameOverCurrencyMatch", 0.37f, 0.43f, 72).Tint(Colors::kCyan);
     _currencyStreak = AddLine(panel, "GameOverCurrencyStreak", 0.31f, 0.37f, 72).Tint(Colors::kCyan);
     restartButton =
-        AddButton(panel, {"RestartButton", "RestartText", {"UI", "gameover_new_game", "NUEVA PARTIDA"}, 96, kGo})
+        AddButton(panel,
+                  {"RestartButton", "RestartText", {"UI", "gameover_new_game", "NUEVA PARTIDA"}, 96, Palette::kGreen})
             .Anchors({0.1f, 0.18f}, {0.9f, 0.3f});
     mainMenuButton =
-        AddButton(panel, {"GameOverMainMenuButton", "Text", {"UI", "pause_main_menu", "MENÚ PRINCIPAL"}, 80, kLeave})
+        AddButton(panel,
+                  {"GameOverMainMenuButton", "Text", {"UI", "pause_main_menu", "MENÚ PRINCIPAL"}, 80, Palette::kBlue})
             .Anchors({0.1f, 0.04f}, {0.9f, 0.16f});
 }
 

@@ -1,14 +1,12 @@
 #include "game/play/hud/overlays/Overlay.h"
 
-#include "game/foundation/ui/Kit.h"
-
 namespace Quillmere {
 
 namespace {
 
 constexpr float kSideMargin = 16;
-constexpr float kFrameMargin = 36;
-constexpr Color kFrameColor{0.36f, 0.38f, 0.44f, 1};
+/// Some texts and buttons reach the panel's very edge, so its board stands off from it.
+constexpr float kBoardOverhang = 56;
 
 } // namespace
 
@@ -19,12 +17,8 @@ void Overlay::Show() const {
     Ui::OpenInFront(_root);
 }
 
-Ui::Element<Image> Overlay::AddPanel(std::string_view name, float opacity) const {
-    const Color face{0.1f, 0.1f, 0.1f, opacity};
-    const auto panel = Ui::Panel(_root, name, face).Untouchable();
-    // Some texts and buttons reach the panel's very edge, so its frame stands off from it.
-    Ui::Border(Ui::Panel(panel, "Frame", kFrameColor).Untouchable().Inset(-kFrameMargin), face);
-    return panel;
+Ui::Element<Image> Overlay::AddPanel(std::string_view name) const {
+    return Ui::Board(_root, name, kBoardOverhang).Untouchable();
 }
 
 Ui::Element<Text> Overlay::AddLine(ObjectArg panel, std::string_view name, float bottom, float top, float size) {
@@ -33,12 +27,10 @@ Ui::Element<Text> Overlay::AddLine(ObjectArg panel, std::string_view name, float
 }
 
 Ui::Element<Button> Overlay::AddButton(ObjectArg panel, const Choice& choice) {
-    const auto face = Ui::Panel(panel, choice.name, choice.color);
-    Ui::Border(face);
-    const auto label =
-        Ui::Label(face, choice.labelName, choice.label).Size(choice.labelSize).ShrinkToFit().Untouchable();
-    label.Stretch().Offsets({kSideMargin, 0}, {-kSideMargin, 0});
-    return face.With<Button>();
+    const auto button =
+        Ui::TextButton(panel, choice.name, choice.label, {.fontSize = choice.labelSize, .face = choice.color});
+    Ui::LabelOf(button).Object().SetName(choice.labelName);
+    return button;
 }
 
 } // namespace Quillmere

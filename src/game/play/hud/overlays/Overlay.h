@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/ui/Ui.h"
+#include "game/foundation/ui/Kit.h"
 
 namespace Quillmere {
 
@@ -25,12 +25,8 @@ protected:
         Color color;
     };
 
-    static constexpr Color kGo{0.2f, 0.6f, 0.2f, 1};
-    static constexpr Color kDanger{0.8f, 0.2f, 0.2f, 1};
-    static constexpr Color kLeave{0.2f, 0.4f, 0.8f, 1};
-
-    /// The dark panel that holds the texts and buttons.
-    Ui::Element<Image> AddPanel(std::string_view name, float opacity) const;
+    /// The board that holds the texts and buttons.
+    Ui::Element<Image> AddPanel(std::string_view name) const;
     /// A text across the panel between two heights. It shrinks rather than touch the panel's edges or its neighbours.
     static Ui::Element<Text> AddLine(ObjectArg panel, std::string_view name, float bottom, float top, float size);
     static Ui::Element<Button> AddButton(ObjectArg panel, const Choice& choice);
