@@ -22,7 +22,7 @@ protected:
         for (SceneObject* row : Find<RankingUIManager>()->content->Object().Children()) {
             const auto cell = [&](const char* name) { return PartAt<Text>(row, name)->GetText(); };
             rows.push_back(fmt::format("{} {} {}{}", cell("RankText"), cell("NameText"), cell("ScoreText"),
-                                       row->Get<Image>() ? "*" : ""));
+                                       row->Get<Image>()->color == Palette::kOwnRow ? "*" : ""));
         }
         return rows;
     }

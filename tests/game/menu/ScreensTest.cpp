@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 #include "game/foundation/screen/UISetup.h"
+#include "game/foundation/ui/Palette.h"
 #include "game/menu/common/Durations.h"
 #include "game/menu/profile/StatsModalBuilder.h"
 #include "game/progression/ProgressionTest.h"
@@ -220,7 +221,7 @@ TEST_F(Screens, StatisticsListTheNewestMatchFirstAndMarkOneBest) {
     EXPECT_THAT(Texts("ScoreRow/Duration"), ElementsAre("00:00", "00:00", "62:05"));
     EXPECT_THAT(Texts("ScoreRow/Date"),
                 ElementsAre(HasSubstr("12:30 AM"), HasSubstr("11:58 AM"), HasSubstr("11:59 AM")));
-    const auto isGold = [](const ElementReport& row) { return row.object->Get<Image>()->color.b < 0.5f; };
+    const auto isGold = [](const ElementReport& row) { return row.object->Get<Image>()->color == Palette::kOwnRow; };
     EXPECT_THAT(All("ScoreRow"), ElementsAre(testing::Truly(isGold), testing::Not(testing::Truly(isGold)),
                                              testing::Not(testing::Truly(isGold))));
     EXPECT_FALSE(IsShown("ResetStatsButton"));

@@ -14,7 +14,7 @@ Refs BuildFrame(ObjectArg parent, LocalizedText message, float messageBottom) {
     const auto panel = Ui::Popup(parent, "ModalPopup").Anchors({0.18f, 0.32f}, {0.82f, 0.74f});
     Ui::Card(panel, "Card").Anchors({0.05f, messageBottom - 0.04f}, {0.95f, 0.95f}).Untouchable();
     const auto text = Ui::Label(panel, "Message", std::move(message)).Size(64).ShrinkToFit();
-    text.Anchors({0.08f, messageBottom}, {0.92f, 0.78f}).At({0, 48});
+    text.Anchors({0.08f, messageBottom}, {0.92f, 0.78f}).Offsets({12, 48}, {-12, 48});
     return {.panel = &panel.Object(), .messageText = text};
 }
 

@@ -1,6 +1,7 @@
 #include "game/foundation/ui/TutorialPopupBuilder.h"
 
 #include "game/foundation/ui/Kit.h"
+#include "game/foundation/ui/PartAt.h"
 
 namespace Quillmere::UI::TutorialPopupBuilder {
 
@@ -21,20 +22,25 @@ void Dismiss(const Refs& refs, std::function<void()>& callback) {
 } // namespace
 
 std::shared_ptr<Refs> Build(ObjectArg parent, const LocalizedText& title, const LocalizedText& body) {
-    const auto panel = Ui::Board(parent, "TutorialPopup").Anchors({0.08f, 0.18f}, {0.92f, 0.82f});
+    const auto panel = Ui::Panel(parent, "TutorialPopup", Colors::kClear).Anchors({0.08f, 0.18f}, {0.92f, 0.82f});
     panel.With<CanvasGroup>();
+    // The board leaves the traffic lights in view above it, and the vehicles at the line below it.
+    Ui::BoardPicture(panel, "Border").Anchors({0, 0.245f}, {1, 0.885f});
+    Ui::Card(panel, "Card").Anchors({0.035f, 0.4f}, {0.965f, 0.745f}).Untouchable();
 
     auto refs = std::make_shared<Refs>();
     refs->panel = &panel.Object();
-    refs->title = Ui::Label(panel, "Title", title).Size(82).ShrinkToFit().Anchors({0.06f, 0.68f}, {0.94f, 0.9f});
+    refs->title =
+        Ui::Label(panel, "Title", title).Size(82).NoWrap().ShrinkToFit().Anchors({0.07f, 0.76f}, {0.93f, 0.86f});
+    Ui::SignBehind(refs->title, 32);
     refs->body = Ui::Label(panel, "Body", body)
                      .Size(58)
-                     .Aligned(Align::TopLeft)
+                     .Aligned(Align::Left)
                      .ShrinkToFit()
-                     .Anchors({0.06f, 0.28f}, {0.94f, 0.68f});
+                     .Anchors({0.07f, 0.41f}, {0.93f, 0.735f});
     refs->continueButton =
         Ui::TextButton(panel, "ContinueButton", {"UI", "common_continue", "CONTINUAR"}, kContinueStyle)
-            .Anchors({0.15f, 0.06f}, {0.85f, 0.18f})
+            .Anchors({0.15f, 0.275f}, {0.85f, 0.385f})
             .OnClick([refs] { Dismiss(*refs, refs->onContinue); });
     return refs;
 }
@@ -43,10 +49,10 @@ std::shared_ptr<Refs> BuildWithSecondary(ObjectArg parent, const LocalizedText& 
                                          const LocalizedText& secondaryLabel) {
     auto refs = Build(parent, title, body);
     refs->secondaryButton = Ui::TextButton(refs->panel, "SecondaryButton", secondaryLabel, kSecondaryStyle)
-                                .Anchors({0.15f, 0.2f}, {0.85f, 0.32f})
+                                .Anchors({0.15f, 0.395f}, {0.85f, 0.505f})
                                 .OnClick([refs] { Dismiss(*refs, refs->onSecondary); });
-    // The body's box reaches under that button, and its text must not.
-    Ui::Edit(refs->body).Offsets({0, 64}, {});
+    Ui::Edit(refs->body).Anchors({0.07f, 0.53f}, {0.93f, 0.735f});
+    Ui::Edit(PartAt<Image>(refs->panel, "Card")).Anchors({0.035f, 0.52f}, {0.965f, 0.745f});
     return refs;
 }
 

@@ -45,7 +45,7 @@ constexpr std::array kColumnEntries{
     MenuEntry{"ExitButton", "menu_exit", "SALIR", &MainMenuController::OnExit, Palette::kSlate},
 };
 constexpr MenuEntry kHighScoresEntry{"HighScoresButton", "menu_high_scores", "PUNTUACIONES MÁXIMAS",
-                                     &MainMenuController::OnShowRanking, Palette::kAmber};
+                                     &MainMenuController::OnShowRanking};
 
 void Wire(Ref<Button> button, MainMenuController& menu, MenuAction action) {
     if (button) button->onClick.Connect(menu, [&menu, action] { (menu.*action)(); });

@@ -21,7 +21,8 @@ void CreateTabs(Refs& refs) {
 }
 
 void CreateInventoryArea(Refs& refs) {
-    refs.inventoryContent = Ui::ScrollList(refs.contentRoot, "InventoryScroll").Stretch().Hidden()->content;
+    refs.inventoryContent =
+        Ui::ScrollList(refs.contentRoot, "InventoryScroll").Stretch().Offsets({}, {0, -12}).Hidden()->content;
     refs.inventoryBodyText = Ui::ListMessage(refs.inventoryContent);
 }
 

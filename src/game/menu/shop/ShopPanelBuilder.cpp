@@ -36,7 +36,8 @@ void CreateTabs(Refs& refs) {
 }
 
 void CreateScrollArea(Refs& refs) {
-    refs.itemsContent = Ui::ScrollList(refs.panel, "Scroll").Anchors({0.08f, 0.1f}, {0.92f, 0.78f})->content;
+    refs.itemsContent =
+        Ui::ScrollList(refs.panel, "Scroll").Anchors({0.08f, 0.1f}, {0.92f, 0.78f}).Offsets({}, {0, -12})->content;
     refs.bodyText = Ui::ListMessage(refs.itemsContent);
 }
 

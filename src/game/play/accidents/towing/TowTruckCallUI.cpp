@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Ui.h"
 #include "game/foundation/localization/UiText.h"
+#include "game/foundation/ui/Kit.h"
 #include "game/play/accidents/AccidentController.h"
 #include "game/play/accidents/AccidentManager.h"
 #include "game/play/accidents/towing/TowLocalizationKeys.h"
@@ -65,8 +65,7 @@ void TowTruckCallUI::HookManager(std::string_view nameIfCreated) {
 
 void TowTruckCallUI::BuildMissingParts() {
     if (!actionButton) actionButton = Object().GetInChildren<Button>();
-    if (!actionButton)
-        actionButton = Ui::Panel(this, "TowCallButton", idleColor).SizeDelta(autoButtonSize).With<Button>();
+    if (!actionButton) actionButton = Ui::BlankButton(this, "TowCallButton", idleColor).SizeDelta(autoButtonSize);
     if (!progressFill)
         progressFill = Ui::Panel(actionButton, "ProgressFill", holdingColor).Mode(Image::Mode::Filled).Stretch();
     if (!label) {
