@@ -69,7 +69,7 @@ void SignBehind(Ref<Text> text, float overhang) {
 Element<Text> Heading(ObjectArg panel, std::string_view name, LocalizedText text, float fontSize, float bottom,
                       float top) {
     const auto heading = Label(panel, name, std::move(text)).Size(fontSize).NoWrap().ShrinkToFit();
-    SignBehind(heading.Anchors({0.1f, bottom}, {0.9f, top}).Offsets({56, 0}, {-56, 0}), 32);
+    SignBehind(heading.Anchors({0.1f, bottom}, {0.9f, top}).Offsets({60, 0}, {-60, 0}), 40);
     return heading;
 }
 

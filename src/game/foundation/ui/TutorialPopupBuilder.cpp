@@ -25,22 +25,22 @@ std::shared_ptr<Refs> Build(ObjectArg parent, const LocalizedText& title, const 
     const auto panel = Ui::Panel(parent, "TutorialPopup", Colors::kClear).Anchors({0.08f, 0.18f}, {0.92f, 0.82f});
     panel.With<CanvasGroup>();
     // The board leaves the traffic lights in view above it, and the vehicles at the line below it.
-    Ui::BoardPicture(panel, "Border").Anchors({0, 0.245f}, {1, 0.885f});
-    Ui::Card(panel, "Card").Anchors({0.035f, 0.4f}, {0.965f, 0.745f}).Untouchable();
+    Ui::BoardPicture(panel, "Border").Anchors({0, 0.3f}, {1, 0.9f});
+    Ui::Card(panel, "Card").Anchors({0.035f, 0.45f}, {0.965f, 0.77f}).Untouchable();
 
     auto refs = std::make_shared<Refs>();
     refs->panel = &panel.Object();
     refs->title =
-        Ui::Label(panel, "Title", title).Size(82).NoWrap().ShrinkToFit().Anchors({0.07f, 0.76f}, {0.93f, 0.86f});
+        Ui::Label(panel, "Title", title).Size(82).NoWrap().ShrinkToFit().Anchors({0.07f, 0.78f}, {0.93f, 0.88f});
     Ui::SignBehind(refs->title, 32);
     refs->body = Ui::Label(panel, "Body", body)
                      .Size(58)
                      .Aligned(Align::Left)
                      .ShrinkToFit()
-                     .Anchors({0.07f, 0.41f}, {0.93f, 0.735f});
+                     .Anchors({0.07f, 0.46f}, {0.93f, 0.76f});
     refs->continueButton =
         Ui::TextButton(panel, "ContinueButton", {"UI", "common_continue", "CONTINUAR"}, kContinueStyle)
-            .Anchors({0.15f, 0.275f}, {0.85f, 0.385f})
+            .Anchors({0.15f, 0.33f}, {0.85f, 0.44f})
             .OnClick([refs] { Dismiss(*refs, refs->onContinue); });
     return refs;
 }
@@ -49,10 +49,10 @@ std::shared_ptr<Refs> BuildWithSecondary(ObjectArg parent, const LocalizedText& 
                                          const LocalizedText& secondaryLabel) {
     auto refs = Build(parent, title, body);
     refs->secondaryButton = Ui::TextButton(refs->panel, "SecondaryButton", secondaryLabel, kSecondaryStyle)
-                                .Anchors({0.15f, 0.395f}, {0.85f, 0.505f})
+                                .Anchors({0.15f, 0.45f}, {0.85f, 0.56f})
                                 .OnClick([refs] { Dismiss(*refs, refs->onSecondary); });
-    Ui::Edit(refs->body).Anchors({0.07f, 0.53f}, {0.93f, 0.735f});
-    Ui::Edit(PartAt<Image>(refs->panel, "Card")).Anchors({0.035f, 0.52f}, {0.965f, 0.745f});
+    Ui::Edit(refs->body).Anchors({0.07f, 0.58f}, {0.93f, 0.76f});
+    Ui::Edit(PartAt<Image>(refs->panel, "Card")).Anchors({0.035f, 0.57f}, {0.965f, 0.77f});
     return refs;
 }
 

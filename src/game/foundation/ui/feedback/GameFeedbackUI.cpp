@@ -14,7 +14,7 @@ namespace {
 
 constexpr Color kLossColor{1, 0.65f, 0, 1};
 constexpr Color kGainColor{1, 0.85f, 0, 1};
-constexpr float kBarOverhang = 14;
+constexpr float kBarOverhang = 10;
 constexpr float kBarHeight = 160;
 constexpr float kBarWithReasonHeight = 240;
 constexpr float kReasonShare = 0.33f;

@@ -22,7 +22,7 @@ PauseOverlay::PauseOverlay(ObjectArg canvas) : Overlay(canvas, "PauseOverlay", 0
     };
     const auto title = AddLine(panel, "PauseTitle", 0.85f, 1, 128);
     title->Bind({"UI", "gameplay_paused_title", "JUEGO PAUSADO"});
-    Ui::SignBehind(title, 40);
+    Ui::SignBehind(title, 104);
     continueButton = addChoice("Continue", {"UI", "pause_continue", "CONTINUAR"}, Palette::kGreen, 0.63f);
     restartButton = addChoice("Restart", RestartLabel(false), Palette::kRed, 0.42f);
     optionsButton = addChoice("Options", {"UI", "menu_options", "OPCIONES"}, Palette::kAmber, 0.21f);
