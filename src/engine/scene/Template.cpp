@@ -17,6 +17,7 @@ struct Template::Data {
     std::string path;
     Json object;
     Ref<SceneObject> prototype;
+    std::function<void(SceneObject&)> equip;
 };
 
 Template Template::Load(std::string_view name) {
@@ -43,6 +44,13 @@ Template Template::FromJson(std::string_view name, const Json& object) {
     return made;
 }
 
+Template Template::FromCode(std::string_view name, std::function<void(SceneObject&)> equip) {
+    Template made = FromJson(name, Json::Object());
+    equip(made.Prototype());
+    made._data->equip = std::move(equip);
+    return made;
+}
+
 std::vector<Template> Template::Loaded() {
     std::vector<Template> loaded;
     for (const std::weak_ptr<Data>& entry : Local<Library>().all) {
@@ -56,6 +64,7 @@ Ref<SceneObject> Template::Spawn(Vec2 position, ObjectArg parent) const {
     ObjectLoader loader;
     const Ref<SceneObject> copy = &loader.Build({_data->object, _data->path}, parent);
     copy->SetPosition(position);
+    if (_data->equip) _data->equip(*copy);
     loader.Finish();
     return copy;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +21,10 @@ public:
     static Template Load(std::string_view name);
     /// A template described in code, in the same form as a file.
     static Template FromJson(std::string_view name, const Json& object);
-    /// Those of both kinds that exist in this run, oldest first.
+    /// A template for what no file can describe, such as a generated sprite: `equip` is given the bare prototype, and
+    /// later each bare copy. It should take components with `GetOrAdd`, since amendments may have put them there.
+    static Template FromCode(std::string_view name, std::function<void(SceneObject&)> equip);
+    /// Those of every kind that exist in this run, oldest first.
     static std::vector<Template> Loaded();
 
     explicit operator bool() const { return _data != nullptr; }

@@ -23,6 +23,21 @@ TEST_F(InspectionTools, ThePapersToolFillsCarsAndLorriesAndTheirTemplates) {
     EXPECT_FALSE(tree->Get<VehicleData>());
 }
 
+TEST_F(InspectionTools, TheTemplateToolWritesSamplePapersIntoTheTemplatesThatItFinds) {
+    Start();
+    const auto other = Template::FromJson("CamionGrande", Json::Object());
+    const auto lorry = Template::FromJson("CamionPrefab", Json::Object());
+    Call("VehiclePrefabSetup.FindPrefabsAutomatically");
+    Call("VehiclePrefabSetup.SetupBothPrefabs");
+
+    const auto papers = lorry.Spawn({})->Get<VehicleData>();
+    EXPECT_EQ(papers->vehicleType, VehicleData::VehicleType::Camion);
+    EXPECT_EQ(papers->vehiclePlate, "XYZ-789");
+    EXPECT_EQ(papers->driverAge, "42");
+    EXPECT_FALSE(other.Spawn({})->Get<VehicleData>());
+    EXPECT_EQ(TakeLog(LogLevel::Error).size(), 1U) << "there is no car template";
+}
+
 TEST_F(InspectionTools, TheArchSetUpGivesABareArchItsGlowBack) {
     StartQuietMatch();
     Call("CheckpointArchGlowSetup.RemoveArchGlow");

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
+#include "game/devtools/inspection/TemplatePapers.h"
 #include "game/play/vehicles/papers/VehicleData.h"
 
 namespace Quillmere {
@@ -28,13 +29,7 @@ void VehicleDataQuickSetup::OnStart() {
 void VehicleDataQuickSetup::SetupVehiclePrefabs() const {
     for (const Ref<SceneObject>& object : AllObjects(Search::IncludeInactive)) FillPapers(*object);
     for (const Template& vehicle : Template::Loaded()) {
-        const Ref<VehicleData> papers = FillPapers(vehicle.Prototype());
-        if (!papers) continue;
-        // A copy draws the rest of its papers when it starts.
-        vehicle.AmendCopies(TypeName<VehicleData>(), Json::Object({{"vehicleBrand", papers->vehicleBrand},
-                                                                   {"vehicleModel", papers->vehicleModel},
-                                                                   {"vehicleColor", NameOf(papers->vehicleColor)},
-                                                                   {"vehicleType", NameOf(papers->vehicleType)}}));
+        if (FillPapers(vehicle.Prototype())) PassPapersOnToCopies(vehicle);
     }
     Log::Info("[VehicleData] Configuración de vehículos completada");
 }

@@ -28,7 +28,7 @@ void VehicleLightsController::Describe(Schema& schema) {
 }
 
 void VehicleLightsController::OnCreate() {
-    _hudManager = Find<GameHUDManager>();
+    _hudManager = Find<GameHUDManager>(Search::IncludeInactive); // a hidden HUD still knows the hour
     _dayNightManager = Find<DayNightManager>();
     UpdateLightsActive();
     UpdateSortingOrdersExternal();
