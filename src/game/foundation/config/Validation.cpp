@@ -103,8 +103,7 @@ struct Validator {
     }
 
     void CopyOrFill(const Rule& rule) {
-        if (fillMissing) result.Set(rule.key, Convert(rule, Json()));
-        Copy(rule.key);
+        if (fillMissing || raw.Find(rule.key)) CopyIfExists(raw, result, rule.key, Convert(rule, Json()));
     }
 
     /// Lanes go by their names or by their numbers.
@@ -181,6 +180,11 @@ bool IsStrictlyValidated(std::string_view key) {
     return key == kLaneDelayMinMs || key == kLaneDelayMaxMs || key == kSpecialsSpawnRate ||
            key == kSpecialsAheadReduction || std::ranges::count(kCopiedKeys, key) > 0 ||
            ValidateStrictly(Json()).Find(key);
+}
+
+void CopyIfExists(const Json& raw, Json& target, std::string_view key, const Json& fallback) {
+    const Json* value = raw.Find(key);
+    target.Set(key, value ? *value : fallback);
 }
 
 bool LooksLikeFallback2000_4000(const Json& values) {

@@ -17,6 +17,9 @@ Json Validate(const Json& raw);
 Json ValidateStrictly(const Json& raw);
 bool IsStrictlyValidated(std::string_view key);
 
+/// Writes a layer's value as it stands, or the fallback when the layer lacks the key.
+void CopyIfExists(const Json& raw, Json& target, std::string_view key, const Json& fallback);
+
 /// Both lane delays are present, and are the 2000 to 4000 ms that once stood in for missing ones.
 bool LooksLikeFallback2000_4000(const Json& values);
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/modes/GameModeManager.h"
+#include "game/foundation/screen/UISetup.h"
 #include "game/foundation/ui/ModalPopupBuilder.h"
 #include "game/play/MatchState.h"
 
@@ -11,7 +12,7 @@ namespace Quillmere {
 
 void TimeoutPopup::Open() {
     if (MatchState::IsOver()) return;
-    const auto canvas = Find<Canvas>();
+    const auto canvas = UISetup::FindCanvas();
     if (!canvas) return Log::Warning("[VC] No se encontró Canvas principal para mostrar popup de timeout");
 
     const auto popup =

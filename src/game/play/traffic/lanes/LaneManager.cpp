@@ -148,6 +148,9 @@ void LaneManager::Describe(Schema& schema) {
     schema.Field("useWeightedSpawn", useWeightedSpawn).Field("congestionAlpha", congestionAlpha);
     schema.Field("explorationRate", explorationRate).Field("numberOfLanes", numberOfLanes);
     schema.Field("laneWidth", laneWidth).Field("laneSpacing", laneSpacing);
+    schema.Field("spawnPoints", spawnPoints)
+        .Field("checkpointPoints", checkpointPoints)
+        .Field("exitPoints", exitPoints);
 }
 
 void LaneManager::OnDrawDebug(DebugShapes& shapes) {

@@ -33,6 +33,10 @@ public:
     /// For reference only: the layout follows the spacing.
     float laneWidth = 2;
     float laneSpacing = 2.5f;
+    /// A scene may name points of its own, but the layout does not use them.
+    std::vector<Ref<SceneObject>> spawnPoints;
+    std::vector<Ref<SceneObject>> checkpointPoints;
+    std::vector<Ref<SceneObject>> exitPoints;
     std::vector<LaneData> lanes;
 
     void InitializeLanes();

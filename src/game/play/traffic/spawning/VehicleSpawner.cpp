@@ -62,6 +62,7 @@ void VehicleSpawner::SetPerLaneSpawnDelaysMs(const Json& minimum, const Json& ma
         Log::Info("[VehicleSpawner] Per-lane {}({}): configurado correctamente", kLanes[lane], lane);
     }
     _perLaneEnabled = true;
+    LogVerbose("Per-lane spawn activado: L={} C={} R={}", !ranges.empty(), ranges.size() > 1, ranges.size() > 2);
     StopLaneSpawners();
     StartLaneSpawners();
 }
@@ -125,7 +126,10 @@ void VehicleSpawner::OnStart() {
 }
 
 void VehicleSpawner::OnUpdate() {
-    if (std::exchange(_lastScreenSize, Screen().size) != Screen().size) CalculateDestructionPosition();
+    if (std::exchange(_lastScreenSize, Screen().size) != Screen().size) {
+        CalculateDestructionPosition();
+        LogVerbose("Screen resolution changed. New destruction Y: {}", vehicleDestructionY);
+    }
     ApplyAwaitedDelays();
 }
 
@@ -152,6 +156,7 @@ Routine VehicleSpawner::StartUp() {
     CalculateDestructionPosition();
     ApplyModeTuningIfAny();
     ApplyAwaitedDelays();
+    LogVerbose("Inicializadas {} colas de semáforo", _lanes.size());
     BoostFirstSpawnDelaysForAllLanes();
     _startedUp = true;
     StartLaneSpawners();
@@ -191,6 +196,11 @@ void VehicleSpawner::StopLaneSpawners() {
 Routine VehicleSpawner::LaneSpawnRoutine(int laneIndex) {
     LaneTraffic& traffic = _lanes[laneIndex];
     while (isSpawning) {
+        if (!_perLaneEnabled) {
+            LogVerbose("Per-lane no configurado aún; esperando configuración...");
+        } else if (traffic.delayRange == Vec2{}) {
+            LogVerbose("Sin rango configurado para carril {}; esperando siguiente frame.", laneIndex);
+        }
         co_await Until([&] { return _perLaneEnabled && traffic.delayRange != Vec2{}; });
         co_await Seconds(NextDelay(traffic));
         if (!isSpawning || MatchState::IsPaused() || MatchState::IsOver()) continue;
@@ -221,8 +231,9 @@ void VehicleSpawner::AttemptSpawn(const LaneData& lane) {
         NoteSpawn(lane);
     } else if (light == Red && DecideRedLightInfractorForPrefab(prefab)) {
         RunRedLight(prefab, lane);
-    } else if (TryQueueVehicleSpawn(prefab, lane) && light != Red) {
-        NoteSpawn(lane);
+    } else if (TryQueueVehicleSpawn(prefab, lane)) {
+        light == Red ? LogVerbose("Vehículo {} encolado para carril {}", prefab.Name(), lane.laneIndex + 1)
+                     : NoteSpawn(lane);
     }
 }
 

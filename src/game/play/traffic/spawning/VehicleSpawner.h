@@ -79,6 +79,8 @@ public:
     bool TrySpawnVehicle();
     const LaneData* GetRandomSafeLaneExcluding(int laneIndex);
     Routine WaitForGreenAndSpawnInLane(int laneIndex);
+    /// No template is let off the wait for a green light.
+    static bool ShouldBypassQueue(const Template& /*prefab*/, const LaneData& /*lane*/) { return false; }
 
     /// The spawner's vehicles, oldest first.
     std::vector<Ref<VehicleController>> GetCachedVehicleControllers() const;

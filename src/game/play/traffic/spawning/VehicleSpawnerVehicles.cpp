@@ -203,9 +203,12 @@ void VehicleSpawner::NotifyCheckpointReached(Ref<VehicleController> vehicle) con
 
 void VehicleSpawner::CalculateDestructionPosition() {
     const auto camera = Camera::Main();
-    vehicleDestructionY =
-        camera ? camera->VisibleArea().min.y - GetMaxVehicleHeight() - VehicleDestructionMargin : FallbackDestructionY;
-    LogVerbose("Destruction Y: {}", vehicleDestructionY);
+    vehicleDestructionY = FallbackDestructionY;
+    if (!camera) return;
+    const float bottom = camera->VisibleArea().min.y;
+    const float tallest = GetMaxVehicleHeight();
+    vehicleDestructionY = bottom - tallest - VehicleDestructionMargin;
+    LogVerbose("Destruction Y: {} (Bottom: {}, Max height: {})", vehicleDestructionY, bottom, tallest);
 }
 
 float VehicleSpawner::GetMaxVehicleHeight() const {
