@@ -196,6 +196,25 @@ TEST_F(Rendering, TheGlowShinesOutsideTheSpriteUndimmedAndFadesAway) {
     EXPECT_EQ(driver->Draw(), 1);
 }
 
+TEST_F(Rendering, TheLargeMiddleOfASlicedSpriteIsAFillOfItsOwnColour) {
+    const auto paint = [&](std::string_view sprite, const Rect& area) {
+        return Paint([&](Painter& painter) { painter.DrawSliced(Sprite::Load(sprite), area, {1, 0.5f, 1, 1}); });
+    };
+    constexpr Vec2 kPoint{100, 100};
+    constexpr Rect kSmall{{}, {200, 200}};
+    constexpr Rect kLarge{{}, {600, 600}};
+
+    const int texturedCalls = paint("ui/board", kSmall);
+    const Color textured = PixelAt(kPoint);
+    EXPECT_EQ(paint("ui/board", kLarge), texturedCalls + 1);
+    EXPECT_THAT(PixelAt(kPoint), LooksLike(textured));
+
+    paint("ui/frame", kSmall);
+    const Color hollow = PixelAt(kPoint);
+    paint("ui/frame", kLarge);
+    EXPECT_THAT(PixelAt(kPoint), LooksLike(hollow));
+}
+
 TEST_F(Rendering, APlumeFollowsGameTimeAndLeavesTheSharedGeneratorAlone) {
     Generator untouched = Rng();
     const auto plume = CreateObjectWith<ParticleEmitter>();

@@ -42,6 +42,7 @@ TEST_F(Ranking, ASubmittedScoreShowsHighlightedAndFollowsANewName) {
     TapAndSettle("HighScoresButton");
     EXPECT_THAT(Rows(), ElementsAre("1 Marta 340*"));
     EXPECT_EQ(Footer(), "1 340");
+    EXPECT_FALSE(IsShown("EmptyNotice"));
 
     Tap("ChangeNameButton");
     EXPECT_EQ(TextOf("Text Area/Text"), "Marta");
@@ -139,6 +140,7 @@ TEST_F(ScriptedRanking, EachOutcomeShowsItsOwnMessageWhateverCameBefore) {
     Reopen();
     EXPECT_FALSE(IsShown("OfflineOverlay") || IsShown("LoadingOverlay"));
     EXPECT_THAT(Rows(), IsEmpty());
+    EXPECT_TRUE(IsShown("EmptyNotice"));
     EXPECT_EQ(Footer(), "- -");
     EXPECT_TRUE(Recorded("leaderboard_refresh", {{"phase", "success"}, {"count", 0}, {"has_my_entry", false}}));
 }

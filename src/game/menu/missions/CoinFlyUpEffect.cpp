@@ -50,9 +50,8 @@ void CoinFlyUpEffect::Create(ObjectArg button, int reward) {
 }
 
 void CoinFlyUpEffect::CreateSingleCoin(int index, int coins) {
-    const auto coin =
-        Ui::CurrencyIcon(this, fmt::format("Coin_{}", index)).SizeDelta({40, 40}).Tint(kGold).Untouchable();
-    if (!coin->sprite) coin->sprite = Local<GeneratedDisc>().sprite;
+    const auto coin = Ui::CurrencyIcon(this, fmt::format("Coin_{}", index)).SizeDelta({40, 40}).Untouchable();
+    if (!coin->sprite) coin.Tint(kGold)->sprite = Local<GeneratedDisc>().sprite;
 
     const float share = static_cast<float>(index) / static_cast<float>(coins);
     const float angle = (360 * share + Rng().Range(-kScatterDegrees, kScatterDegrees)) * kRadiansPerDegree;

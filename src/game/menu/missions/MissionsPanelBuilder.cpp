@@ -18,6 +18,9 @@ using namespace Missions;
 
 namespace {
 
+/// Darker than the green of the buttons, so that the small count can be read on it.
+constexpr Color kBarFillColor = Palette::Hex(0x23924c);
+
 struct Section {
     MissionPeriod period;
     std::string_view key;
@@ -73,7 +76,7 @@ void AddTexts(ObjectArg row, const MissionDef& mission) {
 
 void AddProgressBar(ObjectArg row, const MissionState& mission) {
     const auto bar = Ui::Card(row, "BarBg").Anchors({0.02f, 0.05f}, {0.66f, 0.12f}).Offsets({0, 2}, {0, 20});
-    Ui::Card(bar, "BarFill", Palette::kGreen).Anchors({0, 0}, {mission.Ratio(), 1});
+    Ui::Card(bar, "BarFill", kBarFillColor).Anchors({0, 0}, {mission.Ratio(), 1});
     const int target = mission.def->target;
     if (target < 1) return;
     const std::string count = fmt::format("{}/{}", std::min(mission.progress->value, target), target);

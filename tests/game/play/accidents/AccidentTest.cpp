@@ -184,6 +184,17 @@ TEST_F(Accident, APileUpIsClearedFromTheFrontThoughItsSitesShareAVehicle) {
     EXPECT_TRUE(RoadClears());
 }
 
+TEST_F(Accident, TheButtonIsDrawnOverTheFeedbackBarAndUnderTheSheet) {
+    StartQuietMatch();
+    CrashAtLine();
+    ASSERT_TRUE(StepUntil([] { return IsShown(kButton); }, 1));
+    const auto depthOf = [](std::string_view name) {
+        return FindObject("GameCanvas")->FindChild(name)->SiblingIndex();
+    };
+    EXPECT_GT(depthOf("TowCall"), depthOf("GameFeedbackUI"));
+    EXPECT_LT(depthOf("TowCall"), depthOf("ModalPanel"));
+}
+
 TEST_F(Accident, ASiteWhoseVehiclesAreGoneResolvesByItself) {
     StartQuietMatch();
     CrashAtLine();

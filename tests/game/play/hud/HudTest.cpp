@@ -191,6 +191,13 @@ TEST_F(HudScreens, EachMatchPaysItsHoursAndStreaksOnce) {
     }
 }
 
+TEST_F(HudScreens, ASingleBrevinIsNamedInTheSingular) {
+    StartQuietMatch();
+    for (int report = 0; report < 5; ++report) ReputationManager::Instance()->ReportCorrectDecision();
+    LoseReputation();
+    EXPECT_EQ(TextOf("GameOverCurrencyStreak"), "+1 brevin for streaks");
+}
+
 TEST_F(HudScreens, DuringTheTutorialRestartingRestartsTheTutorial) {
     struct Lesson : Component, TutorialHooks {
         int restarts = 0;

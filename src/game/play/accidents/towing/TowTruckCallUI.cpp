@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/foundation/localization/UiText.h"
 #include "game/foundation/ui/Kit.h"
+#include "game/foundation/ui/feedback/GameFeedbackUI.h"
 #include "game/play/accidents/AccidentController.h"
 #include "game/play/accidents/AccidentManager.h"
 #include "game/play/accidents/towing/TowLocalizationKeys.h"
@@ -37,6 +38,13 @@ std::string_view KeyOfFailure(std::string_view reason) {
     if (reason == TowTruckCallManager::Fail_Blocked) return TowLocalizationKeys::Blocked;
     return reason == TowTruckCallManager::Fail_Dispatch ? TowLocalizationKeys::DispatchFail
                                                         : TowLocalizationKeys::GenericFail;
+}
+
+/// The bar that reports decisions shares the foot of the screen, and would hide the button.
+void MoveInFrontOfFeedback(SceneObject& tow) {
+    const auto feedback = GameFeedbackUI::Instance();
+    if (!feedback || feedback->Object().Parent() != tow.Parent()) return;
+    if (const int index = feedback->Object().SiblingIndex(); index > tow.SiblingIndex()) tow.SetSiblingIndex(index);
 }
 
 } // namespace
@@ -171,6 +179,7 @@ void TowTruckCallUI::RefreshVisibility() {
     const bool visible = IsAnySiteWaiting();
     if (std::exchange(_lastAccidentVisibility, visible) == visible) return;
     actionButton->Object().SetActive(visible);
+    if (visible) MoveInFrontOfFeedback(Object());
     Log::InfoIf(debugLogs, "[TowTruckCallUI] AutoShowHide -> {}", visible ? "MOSTRAR" : "OCULTAR");
 }
 

@@ -29,7 +29,7 @@ Ui::Element<Text> Overlay::AddLine(ObjectArg panel, std::string_view name, float
 Ui::Element<Button> Overlay::AddButton(ObjectArg panel, const Choice& choice) {
     const auto button =
         Ui::TextButton(panel, choice.name, choice.label, {.fontSize = choice.labelSize, .face = choice.color});
-    Ui::LabelOf(button).Object().SetName(choice.labelName);
+    Ui::LabelOf(button).NoWrap().Object().SetName(choice.labelName);
     return button;
 }
 
