@@ -1,5 +1,6 @@
 // The yardstick for bench/run: a window of the game's size with nothing of the game in it. It prints a line after its
-// first frame and, when it is sent a line, the milliseconds that one textured full-screen layer costs.
+// first frame, which is one quad with a tiny texture. When it is sent a line, it prints the milliseconds that one textured
+// full-screen layer costs.
 
 #include <algorithm>
 #include <chrono>
@@ -64,8 +65,6 @@ void PrepareLayer() {
     glUseProgram(program);
     glUniform4f(glGetUniformLocation(program, "tint"), 0.9f, 0.9f, 1, 1);
 
-    const std::vector<std::uint32_t> texels(std::size_t{kTextureSide} * kTextureSide, 0xC0806040);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTextureSide, kTextureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
@@ -73,12 +72,21 @@ void PrepareLayer() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void LoadTexture(int side) {
+    const std::vector<std::uint32_t> texels(static_cast<std::size_t>(side) * side, 0xC0806040);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+}
+
+void DrawLayer() {
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glFinish();
+}
+
 double MedianLayerMs() {
     std::vector<double> samples;
     for (int frame = 0; frame < kFrames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        glFinish();
+        DrawLayer();
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(samples);
@@ -92,13 +100,14 @@ int main() {
         std::cerr << SDL_GetError() << '\n';
         return 1;
     }
-    glClear(GL_COLOR_BUFFER_BIT);
-    glFinish();
+    PrepareLayer();
+    LoadTexture(2);
+    DrawLayer();
     std::cout << "first frame\n" << std::flush;
 
     std::string line;
     if (!std::getline(std::cin, line)) return 0; // the caller reads our memory now, or wants no more
-    PrepareLayer();
+    LoadTexture(kTextureSide);
     std::cout << MedianLayerMs() << '\n' << std::flush;
     SDL_Quit();
 }

@@ -36,8 +36,7 @@ std::string FillBoard(const std::string& path, int players) {
         for (int id = 1; id <= players; ++id) {
             database.Execute("INSERT INTO players VALUES (?, ?, ?)", id, HashOf(TokenOf(id)),
                              fmt::format("Player{}", id));
-            database.Execute("INSERT INTO scores VALUES (?, ?, ?, ?)", id, Protocol::kGameBoard, id,
-                             random.Between(0, kHighestFirstScore));
+            database.Execute("INSERT INTO scores VALUES (?, ?, ?, ?)", Protocol::kGameBoard, id, random.Between(0, kHighestFirstScore), id);
         }
     });
     return path;
@@ -93,7 +92,9 @@ void Server(benchmark::State& state, Call call) {
         send(client);
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["p99Ms"] = Percentiles::Of(latenciesMs).p99;
+    const Percentiles latencyMs = Percentiles::Of(latenciesMs);
+    state.counters["p99Ms"] = latencyMs.p99;
+    state.counters["maxMs"] = latencyMs.max;
 }
 
 void Boards(benchmark::internal::Benchmark* runs) {

@@ -111,7 +111,8 @@ def report_server():
         small, large = (runs[f"Server/{call}/{players}"] for players in (1000, 1000000))
         kept = large["items_per_second"] / small["items_per_second"]
         row(f"Server, {what}, 1,000,000 players",
-            f"{large['items_per_second']:.0f}/s, {kept:.0%} of the rate with 1,000; p99 {large['p99Ms']:.1f} ms",
+            f"{large['items_per_second']:.0f}/s, {kept:.0%} of the rate with 1,000; "
+            f"p99 {large['p99Ms']:.1f} ms, slowest {large['maxMs']:.0f} ms",
             "50%; 20 ms", kept >= 0.5 and large["p99Ms"] < 20)
 
 

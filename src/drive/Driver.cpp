@@ -83,12 +83,13 @@ Driver::FrameCost Driver::StepAndDraw() {
     OpenWindow();
     FrameCost cost;
     Milliseconds drawing{};
-    const auto start = SteadyClock::now();
-    _runtime->RunFrame(kFrameSeconds, [&] {
+    const auto draw = [&] {
         const auto drawingStart = SteadyClock::now();
         cost.drawCalls = Draw();
         drawing = SteadyClock::now() - drawingStart;
-    });
+    };
+    const auto start = SteadyClock::now();
+    _runtime->RunFrame(kFrameSeconds, std::cref(draw));
     cost.frameMs = Milliseconds(SteadyClock::now() - start).count();
     cost.logicMs = cost.frameMs - drawing.count();
     KeepToRealTimeWhileOnline();

@@ -7,6 +7,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/storage/Files.h"
 #include "online/store/Api.h"
+#include "server/Checkpointer.h"
 #include "server/ConfigFile.h"
 #include "server/HttpServer.h"
 #include "server/RateLimiter.h"
@@ -31,6 +32,8 @@ std::unique_ptr<Database> OpenDatabase(const std::string& path) {
     try {
         auto database = std::make_unique<Database>(path, Store::kSchema);
         database->Execute("PRAGMA cache_size = -262144"); // in KiB: room for the indexes of a million players
+        // In pages. Only this can start the log afresh under steady load, and the checkpointer leaves it little to do.
+        database->Execute("PRAGMA wal_autocheckpoint = 30000");
         return database;
     } catch (const DatabaseError& error) {
         throw std::runtime_error(fmt::format("cannot use {}: {}", path, error.what()));
@@ -45,6 +48,7 @@ void Serve(Settings settings) {
     ConfigFile config(settings.config);
     Store store(OpenDatabase(settings.database), kEventsKept);
     Api api(store, {settings.boards, [&] { return config.Values(); }});
+    const Checkpointer checkpointer(settings.database);
     RateLimiter limiter(settings.rate);
     HttpServer server(settings.listen, [&](const ApiRequest& request, const std::string& address) {
         return api.Handle(request, [&](std::optional<std::int64_t> player) {

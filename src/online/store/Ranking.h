@@ -10,7 +10,7 @@ class Ranking {
 public:
     struct Place {
         std::int64_t score = 0;
-        /// Rises with every score stored: among equal scores, the lower one came first.
+        /// Among equal scores, the lower one came first.
         std::int64_t arrival = 0;
 
         bool operator<(const Place& other) const {

@@ -16,14 +16,21 @@ Store::Player Named(std::int64_t id, std::string name) {
     return {id, name.empty() ? fmt::format("Agent{}", SaturatingAdd(id, kFirstBadgeNumber)) : std::move(name)};
 }
 
+/// The first column of the first row; 0 for none, or for null.
+template <class... Values>
+std::int64_t QueryInteger(Database& database, std::string_view sql, const Values&... values) {
+    Database::Rows rows = database.Query(sql, values...);
+    return rows.Next() ? rows.Integer(0) : 0;
+}
+
 } // namespace
 
 const char* const Store::kSchema = R"(
     CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, tokenHash TEXT NOT NULL UNIQUE, name TEXT);
     CREATE TABLE IF NOT EXISTS scores (
-        arrival INTEGER PRIMARY KEY, board TEXT NOT NULL, player INTEGER NOT NULL, score INTEGER NOT NULL,
-        UNIQUE (board, player));
-    CREATE INDEX IF NOT EXISTS scoresInOrder ON scores (board, score DESC, arrival, player);
+        board TEXT, player INTEGER, score INTEGER NOT NULL, arrival INTEGER NOT NULL,
+        PRIMARY KEY (board, player)) WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS scoresInOrder ON scores (board, score DESC, arrival);
     CREATE TABLE IF NOT EXISTS events (
         id INTEGER PRIMARY KEY, at INTEGER NOT NULL DEFAULT (unixepoch()), player INTEGER NOT NULL,
         name TEXT NOT NULL, params TEXT NOT NULL);
@@ -34,7 +41,7 @@ Store::Store(std::unique_ptr<Database> database, int eventsKept)
 
 Store::Player Store::AddPlayer(std::string_view token) {
     _database->Execute("INSERT INTO players (tokenHash) VALUES (?)", HashOf(token));
-    return Named(QueryInteger("SELECT last_insert_rowid()"), {});
+    return Named(QueryInteger(*_database, "SELECT last_insert_rowid()"), {});
 }
 
 std::optional<Store::Player> Store::FindPlayer(std::string_view token) {
@@ -54,8 +61,8 @@ void Store::AddScore(const std::string& board, const Player& player, std::int64_
         ranking = &RankingOf(board);
         before = PlaceOf(board, player);
         if (before && before->score >= score) return;
-        after = {score, QueryInteger("SELECT ifnull(max(arrival), 0) + 1 FROM scores")};
-        _database->Execute("REPLACE INTO scores VALUES (?, ?, ?, ?)", after->arrival, board, player.id, score);
+        after = {score, QueryInteger(*_database, "SELECT max(arrival) + 1 FROM scores WHERE board = ? AND score = ?", board, score)};
+        _database->Execute("REPLACE INTO scores VALUES (?, ?, ?, ?)", board, player.id, score, after->arrival);
     });
     if (!after) return;
     if (before) ranking->Erase(*before);
@@ -88,11 +95,6 @@ void Store::AddEvents(const Player& player, const std::vector<Event>& events) {
     });
 }
 
-std::int64_t Store::QueryInteger(std::string_view sql) {
-    Database::Rows rows = _database->Query(sql);
-    return rows.Next() ? rows.Integer(0) : 0;
-}
-
 std::optional<Ranking::Place> Store::PlaceOf(const std::string& board, const Player& player) {
     Database::Rows rows =
         _database->Query("SELECT score, arrival FROM scores WHERE board = ? AND player = ?", board, player.id);
@@ -101,7 +103,7 @@ std::optional<Ranking::Place> Store::PlaceOf(const std::string& board, const Pla
 
 Ranking& Store::RankingOf(const std::string& board) {
     // The version changes when another process has written to the file.
-    const std::int64_t version = QueryInteger("PRAGMA data_version");
+    const std::int64_t version = QueryInteger(*_database, "PRAGMA data_version");
     if (std::exchange(_rankedVersion, version) != version) _rankings.clear();
     if (const auto known = _rankings.find(board); known != _rankings.end()) return known->second;
 

@@ -51,7 +51,6 @@ public:
     void AddEvents(const Player& player, const std::vector<Event>& events);
 
 private:
-    std::int64_t QueryInteger(std::string_view sql);
     std::optional<Ranking::Place> PlaceOf(const std::string& board, const Player& player);
     Ranking& RankingOf(const std::string& board);
 
