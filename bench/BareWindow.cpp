@@ -1,6 +1,6 @@
 // The yardstick for bench/run: a window of the game's size with nothing of the game in it. It prints a line after its
-// first frame, which is one quad with a tiny texture. When it is sent a line, it prints the milliseconds that one textured
-// full-screen layer costs.
+// first frame, which is one quad with a tiny texture. When it is sent a line, it prints the milliseconds that one
+// textured full-screen layer costs.
 
 #include <algorithm>
 #include <chrono>

@@ -36,7 +36,8 @@ std::string FillBoard(const std::string& path, int players) {
         for (int id = 1; id <= players; ++id) {
             database.Execute("INSERT INTO players VALUES (?, ?, ?)", id, HashOf(TokenOf(id)),
                              fmt::format("Player{}", id));
-            database.Execute("INSERT INTO scores VALUES (?, ?, ?, ?)", Protocol::kGameBoard, id, random.Between(0, kHighestFirstScore), id);
+            database.Execute("INSERT INTO scores VALUES (?, ?, ?, ?)", Protocol::kGameBoard, id,
+                             random.Between(0, kHighestFirstScore), id);
         }
     });
     return path;

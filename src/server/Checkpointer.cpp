@@ -15,7 +15,8 @@ void CheckpointUntilStopped(const std::stop_token& stop, const std::string& path
     // After a failure the store's own checkpoints still do the job.
     Guarded([&] {
         Database database(path, "");
-        for (; !stop.stop_requested(); std::this_thread::sleep_for(kPause)) database.Execute("PRAGMA wal_checkpoint(PASSIVE)");
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(kPause))
+            database.Execute("PRAGMA wal_checkpoint(PASSIVE)");
     });
 }
 

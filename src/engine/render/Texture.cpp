@@ -24,6 +24,7 @@ constexpr int kStripRows = 64;
 /// Shared by a run's textures, because one may be let go of when no graphics context is current, or after the run.
 struct Texture::Ledger {
     int liveCount = 0;
+    std::vector<Texture*> pages;
     std::vector<GLuint> discardedTextures;
     std::vector<GLuint> discardedFramebuffers;
 
@@ -42,6 +43,7 @@ Texture::Texture(int width, int height)
 
 Texture::~Texture() {
     --_ledger->liveCount;
+    std::erase(_ledger->pages, this);
     if (_deviceTexture != 0) _ledger->discardedTextures.push_back(_deviceTexture);
     if (_deviceFramebuffer != 0) _ledger->discardedFramebuffers.push_back(_deviceFramebuffer);
 }
@@ -63,7 +65,15 @@ std::shared_ptr<Texture> Texture::FromPage(const Json& entry) {
         new Texture(entry["width"].AsInt().value_or(1), entry["height"].AsInt().value_or(1)));
     texture->_channels = entry["channels"].AsInt() == 1 ? 1 : 4;
     texture->_pageFile = entry["file"].AsText().value_or("");
+    texture->_ledger->pages.push_back(texture.get());
     return texture;
+}
+
+void Texture::UnloadPages() {
+    Ledger& ledger = *Ledger::Current();
+    for (Texture* page : ledger.pages) {
+        if (page->_deviceTexture != 0) ledger.discardedTextures.push_back(std::exchange(page->_deviceTexture, 0));
+    }
 }
 
 int Texture::LiveCount() {

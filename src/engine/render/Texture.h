@@ -20,6 +20,8 @@ public:
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
     /// A page that the build has baked, from its entry in an index. Its file is not read until it is drawn.
     static std::shared_ptr<Texture> FromPage(const Json& entry);
+    /// Takes the baked pages off the device, so that only those that are drawn again use memory.
+    static void UnloadPages();
     /// How many exist in this run.
     static int LiveCount();
 

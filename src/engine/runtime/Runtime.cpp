@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -106,6 +107,7 @@ void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
     Audio().Advance(Clock().RealDelta());
     if (draw) draw();
 
+    if (Scenes().IsChanging()) Texture::UnloadPages();
     Scenes().CarryOutRequest();
     FreeAndSave();
 }

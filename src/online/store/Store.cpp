@@ -61,7 +61,8 @@ void Store::AddScore(const std::string& board, const Player& player, std::int64_
         ranking = &RankingOf(board);
         before = PlaceOf(board, player);
         if (before && before->score >= score) return;
-        after = {score, QueryInteger(*_database, "SELECT max(arrival) + 1 FROM scores WHERE board = ? AND score = ?", board, score)};
+        after = {score, QueryInteger(*_database, "SELECT max(arrival) + 1 FROM scores WHERE board = ? AND score = ?",
+                                     board, score)};
         _database->Execute("REPLACE INTO scores VALUES (?, ?, ?, ?)", board, player.id, score, after->arrival);
     });
     if (!after) return;
