@@ -1,19 +1,12 @@
-#include <cstdlib>
-
 #include "drive/ScriptedPlayer.h"
 #include "engine/physics/Collider.h"
 #include "game/play/accidents/VehicleAccidentBehavior.h"
+#include "support/LongRun.h"
 #include "support/MatchTest.h"
 
 namespace Quillmere {
 
 namespace {
-
-/// The long form of the endurance test is too slow for every change, so it waits to be asked for.
-bool IsLongRun() {
-    const char* setting = std::getenv("QUILLMERE_LONG");
-    return setting && std::string_view(setting) == "1";
-}
 
 bool AnyVehiclesTouch() {
     return static_cast<bool>(FindIf<VehicleController>([](VehicleController& a) {
@@ -69,7 +62,7 @@ TEST_P(Endurance, AnAttentivePlayerLosesNoVehicleAndNoneTouch) {
         ForEach<Accidents::VehicleAccidentBehavior>([](auto& mark) { mark.SetWillCauseAccident(false); });
         touches += AnyVehiclesTouch() ? 1 : 0;
     };
-    const int minutes = IsLongRun() ? 10 : 2;
+    const int minutes = ShortOrLong(2, 10);
     player.Play(minutes * 60);
 
     EXPECT_FALSE(Controller().isGameOver);
@@ -79,6 +72,6 @@ TEST_P(Endurance, AnAttentivePlayerLosesNoVehicleAndNoneTouch) {
     RecordProperty("decisions", player.Decisions());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Endurance, testing::Range(1, IsLongRun() ? 21 : 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, Endurance, testing::Range(1, 21));
 
 } // namespace Quillmere
