@@ -55,7 +55,7 @@ float BorderScale(float borders, float length) {
 
 /// A plain fill is far cheaper to draw than a texture, but may take a batch of its own.
 bool IsWorthFilling(Vec2 pixels) {
-    constexpr float kLeastPixels = 60000;
+    constexpr float kLeastPixels = 500000;
     return pixels.x * pixels.y >= kLeastPixels;
 }
 

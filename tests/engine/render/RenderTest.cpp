@@ -202,7 +202,7 @@ TEST_F(Rendering, TheLargeMiddleOfASlicedSpriteIsAFillOfItsOwnColour) {
     };
     constexpr Vec2 kPoint{100, 100};
     constexpr Rect kSmall{{}, {200, 200}};
-    constexpr Rect kLarge{{}, {600, 600}};
+    constexpr Rect kLarge{{}, {900, 900}};
 
     const int texturedCalls = paint("ui/board", kSmall);
     const Color textured = PixelAt(kPoint);
