@@ -46,7 +46,7 @@ void AccidentManagerSetup::VerifySetup() {
 }
 
 void AccidentManagerSetup::Describe(Schema& schema) {
-    schema.Field("setupOnStart", setupOnStart);
+    schema.Field("setupOnStart", setupOnStart).Field("logDebugInfo", logDebugInfo);
     schema.Command("SetupAccidentManager", SetupAccidentManager)
         .Command("CreateAccidentManagerObject", CreateAccidentManagerObject);
     schema.Command("FullSetup", FullSetup).Command("VerifySetup", VerifySetup);

@@ -8,6 +8,8 @@ namespace Quillmere::Tools {
 class AccidentManagerSetup : public Component {
 public:
     bool setupOnStart = false;
+    /// Carried as data: the commands always report.
+    bool logDebugInfo = true;
 
     static void SetupAccidentManager();
     static void CreateAccidentManagerObject();

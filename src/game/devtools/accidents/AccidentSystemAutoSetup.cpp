@@ -1,6 +1,7 @@
 #include "game/devtools/accidents/AccidentSystemAutoSetup.h"
 
 #include "engine/Engine.h"
+#include "engine/core/GuardedStep.h"
 #include "game/devtools/accidents/AccidentManagerSetup.h"
 #include "game/play/accidents/AccidentManager.h"
 
@@ -30,7 +31,8 @@ void AccidentSystemAutoSetup::OnStart() {
 
 void AccidentSystemAutoSetup::SetupCompleteSystem() {
     LogLines({"🚀 INICIANDO CONFIGURACIÓN AUTOMÁTICA DEL SISTEMA DE ACCIDENTES...", kRule});
-    AccidentManagerSetup::FullSetup();
+    if (!GuardedStep("❌ ERROR EN CONFIGURACIÓN", AccidentManagerSetup::FullSetup))
+        return Log::Error("Revisa la Console para más detalles");
     LogLines({"✅ CONFIGURACIÓN COMPLETA EXITOSA", kRule, "📋 PRÓXIMOS PASOS:", "1. Ejecuta el juego para probar",
               "2. Toca vehículos para crear accidentes", "3. Mantén presionado para resolver accidentes"});
     VerifySystem();

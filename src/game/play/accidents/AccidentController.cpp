@@ -34,7 +34,7 @@ void AccidentController::Initialize(Ref<AccidentManager> manager, const std::vec
     for (const auto& vehicle : vehicles) AddVehicle(vehicle);
     StartSmoke();
     if (const auto sounds = Find<AccidentAudioManager>()) sounds->PlayCollisionSound(Position());
-    if (manager) GameFeedbackManager::ShowAccidentWarning(VehicleCount(), manager->penaltyGraceTime);
+    if (manager) GameFeedbackManager::ShowAccidentWarning(VehicleCount(), manager->PenaltyGraceTime());
     Log::InfoIf(debugLogs, "[AccidentController] Initialized with {} vehicles, resolve time: {}s", VehicleCount(),
                 _totalResolveTime);
 }
@@ -48,7 +48,7 @@ void AccidentController::AddVehicle(Ref<VehicleController> vehicle) {
     }
     _involvedVehicles.push_back(vehicle);
     vehicle->SetAccidentState();
-    if (_manager) _totalResolveTime = _manager->baseResolveTime * static_cast<float>(std::max(1, VehicleCount() - 1));
+    if (_manager) _totalResolveTime = _manager->BaseResolveTime() * static_cast<float>(std::max(1, VehicleCount() - 1));
     ApplyVehicleEffects(*vehicle);
     Log::InfoIf(debugLogs, "[AccidentController] Added vehicle {}. Total: {}", vehicle->Name(), VehicleCount());
 }
@@ -62,7 +62,7 @@ int AccidentController::VehicleCount() const {
 }
 
 int AccidentController::ReputationLost() const {
-    return _manager ? SaturatingMultiply(_penaltiesApplied, _manager->penaltyAmount) : 0;
+    return _manager ? SaturatingMultiply(_penaltiesApplied, _manager->PenaltyAmount()) : 0;
 }
 
 void AccidentController::OnUpdate() {
@@ -77,8 +77,8 @@ void AccidentController::OnUpdate() {
 }
 
 void AccidentController::ApplyPenaltyIfDue() {
-    if (!_manager || _timeActive < _manager->penaltyGraceTime) return;
-    if (_timeActive - _lastPenaltyTime < _manager->penaltyInterval) return;
+    if (!_manager || _timeActive < _manager->PenaltyGraceTime()) return;
+    if (_timeActive - _lastPenaltyTime < _manager->PenaltyInterval()) return;
     _lastPenaltyTime = _timeActive;
     ++_penaltiesApplied;
     _manager->ApplyPenaltyForIgnoredAccident(*this);
@@ -106,8 +106,8 @@ bool AccidentController::TryCallTowTruck(std::string_view source) {
 }
 
 void AccidentController::DispatchTruck(std::string_view source) {
-    if (_manager && _manager->towTruckPrefab) {
-        _towTruck = _manager->towTruckPrefab.Spawn(Position() + kTruckStartOffset)->Get<TowTruckController>();
+    if (_manager && _manager->TowTruckPrefab()) {
+        _towTruck = _manager->TowTruckPrefab().Spawn(Position() + kTruckStartOffset)->Get<TowTruckController>();
     }
     if (!_towTruck) {
         Log::Error("[AccidentController] No tow truck template: releasing {} vehicles", VehicleCount());

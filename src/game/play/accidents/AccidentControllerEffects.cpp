@@ -57,12 +57,16 @@ void ShapeHaze(ParticleEmitter& haze) {
 } // namespace
 
 void AccidentController::ApplyVehicleEffects(VehicleController& vehicle) {
+    Log::InfoIf(debugLogs && !vehicle.Get<VehicleGlowController>(),
+                "[AccidentController] Added VehicleGlowController to {}", vehicle.Name());
+    const Color color = Collision::GlowColor();
     const auto glow = vehicle.GetOrAdd<VehicleGlowController>();
     glow->SetGlowEnabled(true);
     glow->SetGlowWhenInCheckpoint(false);
-    glow->ForceCustomGlowColor(Collision::GlowColor());
+    glow->ForceCustomGlowColor(color);
     if (std::ranges::count(_vehicleGlows, glow) == 0) _vehicleGlows.push_back(glow);
-    Log::InfoIf(debugLogs, "[AccidentController] Applied accident glow to {}", vehicle.Name());
+    Log::InfoIf(debugLogs, "[AccidentController] Applied accident glow to {} with color ({:.2f}, {:.2f}, {:.2f})",
+                vehicle.Name(), color.r, color.g, color.b);
 }
 
 void AccidentController::RemoveVehicleEffects() {
@@ -78,6 +82,8 @@ void AccidentController::StartSmoke() {
     for (const auto& emitter : Object().GetAllInChildren<ParticleEmitter>(Search::IncludeInactive)) {
         emitter->sprite = HumoParticulas::ObtenerMaterialCompartido();
     }
+    Log::InfoIf(debugLogs, "[AccidentController] Configured smoke renderer with sortingLayerName: {}, sortingOrder: {}",
+                NameOf(_smoke->sortingLayer), _smoke->sortingOrder);
     if (const auto sounds = Find<AccidentAudioManager>()) sounds->StartSmokeSound(Position());
 }
 

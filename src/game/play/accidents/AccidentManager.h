@@ -32,6 +32,13 @@ public:
     Template accidentPrefab;
     Template towTruckPrefab;
 
+    float BaseResolveTime() const { return baseResolveTime; }
+    float DrainRate() const { return drainRate; }
+    float PenaltyGraceTime() const { return penaltyGraceTime; }
+    float PenaltyInterval() const { return penaltyInterval; }
+    int PenaltyAmount() const { return penaltyAmount; }
+    const Template& TowTruckPrefab() const { return towTruckPrefab; }
+
     /// For two vehicles that are in the accident state already. Without a site template they are released.
     void CreateAccidentBetween(Ref<VehicleController> vehicle1, Ref<VehicleController> vehicle2);
     bool IsVehicleInAccident(Ref<VehicleController> vehicle) const;

@@ -145,6 +145,8 @@ void VehicleAccidentBehavior::SuppressCheckpointForPair(Ref<VehicleController> w
 void VehicleAccidentBehavior::StartEmergencyBraking(const VehicleController& watched, float distance) const {
     Log::InfoIf(debugLogs, "[VehicleAccidentBehavior] EMERGENCY BRAKE ACTIVATED: {} braking for {} at distance {:.2f}",
                 Name(), watched.Name(), distance);
+    Log::InfoIf(debugLogs, "[VehicleAccidentBehavior] Emergency braking: {} distance to {}: {:.2f}", Name(),
+                watched.Name(), distance);
     VehicleController& own = *_vehicleController;
     const float span = std::max(emergencyBrakeDistance - collisionDistance, kMinBrakeSpan);
     const float closeness = Clamp01((emergencyBrakeDistance - distance) / span);
@@ -158,6 +160,10 @@ void VehicleAccidentBehavior::StartEmergencyBraking(const VehicleController& wat
 
 void VehicleAccidentBehavior::TriggerAccident(VehicleController& watched) {
     hasTriggeredAccident = true;
+    Log::InfoIf(debugLogs,
+                "[VehicleAccidentBehavior] Setting Accident: self={} (prev={}, inCp={}) | target={} (prev={}, inCp={})",
+                Name(), NameOf(_vehicleController->currentState), _vehicleController->isInCheckpoint, watched.Name(),
+                NameOf(watched.currentState), watched.isInCheckpoint);
     if (Collision::Between(*_vehicleController, watched)) {
         Log::InfoIf(debugLogs, "[VehicleAccidentBehavior] Accident triggered between {} and {}", Name(),
                     watched.Name());
@@ -177,6 +183,7 @@ void VehicleAccidentBehavior::OnDrawDebug(DebugShapes& shapes) {
 
 void VehicleAccidentBehavior::Describe(Schema& schema) {
     schema.Field("willCauseAccident", willCauseAccident).Field("detectionRadius", detectionRadius);
+    schema.Field("hasTriggeredAccident", hasTriggeredAccident).Field("isInCollision", isInCollision);
     schema.Field("checkInterval", checkInterval).Field("collisionDistance", collisionDistance);
     schema.Field("emergencyBrakeDistance", emergencyBrakeDistance).Field("pushForce", pushForce);
     schema.Field("debugLogs", debugLogs);

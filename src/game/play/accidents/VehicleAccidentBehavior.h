@@ -48,6 +48,8 @@ private:
 
     // The push that follows a collision.
     void StartCollisionPush(VehicleController& watched);
+    /// A push needs no help from the checks: its routines keep it going.
+    void ContinueCollisionPush() {}
     void EndCollisionPush();
     Routine GradualDeceleration();
     Routine PushVehicleAhead(Ref<VehicleController> watched);

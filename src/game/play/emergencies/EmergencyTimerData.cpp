@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/core/GuardedStep.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/analytics/Analytics.h"
 #include "game/foundation/ui/CountdownColor.h"
@@ -62,8 +63,9 @@ void EmergencyTimerData::HideTimerUI() const {
 
 void EmergencyTimerData::OnSuccess() const {
     const float reward = SuccessReward(RemainingTime);
-    Guarded([&] { ScoreManager::Award(RoundToInt(reward)); });
-    Guarded([&] { GameFeedbackManager::ShowEmergencyVehicleSuccess(VehicleController, reward, RemainingTime); });
+    GuardedStep("[EmergencyTimer] Error otorgando puntuación", [&] { ScoreManager::Award(RoundToInt(reward)); });
+    GuardedStep("[EmergencyTimer] Error mostrando popup de éxito",
+                [&] { GameFeedbackManager::ShowEmergencyVehicleSuccess(VehicleController, reward, RemainingTime); });
     Analytics::Track("emergency_vehicle_success", {{"result", "success"},
                                                    {"score", reward},
                                                    {"time_remaining", RemainingTime},
@@ -75,9 +77,11 @@ void EmergencyTimerData::OnSuccess() const {
 
 void EmergencyTimerData::OnExpired(int reportedPenalty) const {
     if (const auto reputation = ReputationManager::Instance()) {
-        Guarded([&] { reputation->ReportVehicleTimeout(VehicleController); });
+        GuardedStep("[EmergencyTimer] Error aplicando penalización",
+                    [&] { reputation->ReportVehicleTimeout(VehicleController); });
     }
-    Guarded([&] { GameFeedbackManager::ShowEmergencyVehicleTimeout(VehicleController); });
+    GuardedStep("[EmergencyTimer] Error mostrando popup de timeout",
+                [&] { GameFeedbackManager::ShowEmergencyVehicleTimeout(VehicleController); });
     Analytics::Track("emergency_vehicle_timeout", {{"result", "timeout"},
                                                    {"penalty_applied", reportedPenalty},
                                                    {"vehicle_name", vehicleName},
@@ -91,7 +95,8 @@ void EmergencyTimerData::OnExpired(int reportedPenalty) const {
 
 void EmergencyTimerData::OnCheckpointReached() const {
     const float reward = CheckpointReward(RemainingTime);
-    Guarded([&] { ScoreManager::Award(RoundToInt(reward)); });
+    GuardedStep("[EmergencyTimer] Error otorgando puntuación checkpoint",
+                [&] { ScoreManager::Award(RoundToInt(reward)); });
     Analytics::Track(Analytics::AnalyticsEvents::Specials::AutoPass, {{"result", "success"},
                                                                       {"score", reward},
                                                                       {"time_remaining", RemainingTime},

@@ -41,6 +41,10 @@ void VehicleSpecialSirenController::Describe(Schema& schema) {
         .Field("verboseRotationLog", verboseRotationLog);
 }
 
+void VehicleSpecialSirenController::OnEnable() {
+    if (!_active) StopSiren();
+}
+
 void VehicleSpecialSirenController::OnUpdate() {
     constexpr int kFramesBetweenLogs = 60;
     const auto papers = _active ? Get<VehicleData>() : nullptr;

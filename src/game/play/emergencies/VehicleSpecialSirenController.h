@@ -28,6 +28,7 @@ public:
 
 private:
     void OnCreate() override { StopSiren(); }
+    void OnEnable() override;
     void OnDisable() override { StopSiren(); }
     void OnUpdate() override;
 

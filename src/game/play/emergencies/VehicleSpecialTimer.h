@@ -28,6 +28,9 @@ private:
     Routine MonitorCheckpointEntry();
     /// False when there has been an outcome already.
     bool Complete();
+    // What the shared outcomes have just done, for the log.
+    void LogSuccess() const;
+    void LogExpiry(int penalty) const;
 
     EmergencyTimerData _countdown;
     bool _isActive = false;

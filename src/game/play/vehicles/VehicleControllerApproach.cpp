@@ -62,7 +62,8 @@ void VehicleController::PassAsEmergency(float frontAboveLine) {
     if (frontAboveLine > kEmergencyPass || hasCompletedCheckpoint) return;
     Log::Info("[VC] {} cruzó el checkpoint en emergencia", Name());
     hasCompletedCheckpoint = hasCrossedCheckpointLine = true;
-    if (const auto ownTimer = Get<VehicleSpecialTimer>()) ownTimer->OnSuccessfulPass();
+    if (const auto ownTimer = Get<VehicleSpecialTimer>()) return ownTimer->OnSuccessfulPass();
+    Log::Warning("🚨 [VC] No se encontró VehicleSpecialTimer para vehículo de emergencia {}", Name());
 }
 
 void VehicleController::NearLine(float frontAboveLine) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Ui.h"
 #include "game/play/accidents/AccidentController.h"
@@ -243,6 +244,34 @@ TEST_F(Accident, AMarkedVehicleBrakesForAndThenCrashesWithTheOneItWatches) {
     Step(0.15);
     ASSERT_EQ(Sites().size(), 1U);
     EXPECT_EQ(Sites()[0]->Vehicles(), (std::vector{marked, watched}));
+}
+
+TEST_F(Accident, ACollisionTooFarUpIsAPushFromWhichOnlyThePushedVehicleRecovers) {
+    StartQuietMatch();
+    Camera::Main()->Object().SetPosition({0, 8});
+    const auto marked = Park(8);
+    const auto watched = Park(11.2f);
+    watched->maxSpeed = 0.6f;
+    const auto mark = marked->GetOrAdd<VehicleAccidentBehavior>();
+    mark->SetWillCauseAccident(true);
+    mark->collisionDistance = 4;
+    Step(1);
+    EXPECT_TRUE(mark->HasTriggeredAccident() && Sites().empty());
+    EXPECT_FLOAT_EQ(watched->maxSpeed, 0.2f);
+
+    ASSERT_TRUE(StepUntil([&] { return watched->maxSpeed == 0.6f; }, 10));
+    EXPECT_FLOAT_EQ(marked->maxSpeed, 0.5f);
+    EXPECT_TRUE(marked->bypassCheckpoint && watched->bypassCheckpoint);
+}
+
+TEST_F(Accident, WrecksDriveOnWhenTheirTruckVanishesWhileHooking) {
+    StartQuietMatch();
+    CrashAtLine();
+    HoldButton();
+    ASSERT_TRUE(StepUntil([] { return Find<TowTruckController>()->IsHooking(); }, 6));
+    Find<TowTruckController>()->Object().Destroy();
+    EXPECT_TRUE(RoadClears());
+    EXPECT_EQ(Reputation(), 20);
 }
 
 TEST_F(Accident, AMissingTemplateIsAnErrorAndTheVehiclesDriveOn) {

@@ -1,9 +1,11 @@
 #include "engine/ui/Text.h"
 #include "game/play/emergencies/EmergencyTimerManager.h"
+#include "game/play/emergencies/VehicleSpecialSirenController.h"
 #include "game/play/emergencies/VehicleSpecialTimer.h"
 #include "game/play/emergencies/overlay/SpecialTimerManager.h"
 #include "game/play/emergencies/overlay/SpecialTimerUI.h"
 #include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/vehicles/papers/VehicleData.h"
 #include "support/MatchTest.h"
 
 namespace Quillmere {
@@ -98,6 +100,26 @@ TEST_F(Emergency, ARegisteredVehicleThatStopsAtTheLineIsLetThrough) {
     EXPECT_TRUE(car->hasCompletedCheckpoint);
     EXPECT_EQ(Score(), 40);
     EXPECT_EQ(Events("special_autopass").size(), 1U);
+}
+
+TEST_F(Emergency, TheSirenSpinsOnDutyOutlastsAnExpiryAndReportsOnce) {
+    StartQuietMatch();
+    const auto ambulance = SendAmbulance();
+    const auto siren = ambulance->Get<VehicleSpecialSirenController>();
+    const auto light = ambulance->Get<VehicleData>()->sirenLights.at(0);
+    const float angle = light->localRotation;
+    Step(0.25);
+    EXPECT_NEAR(light->localRotation - angle, siren->rotationSpeed / 4, 4);
+
+    siren->OnSpecialTimerExpired();
+    siren->OnEnteredCheckpoint();
+    EXPECT_TRUE(light->IsActive());
+    ASSERT_EQ(Events("special_autopass").size(), 1U);
+    EXPECT_EQ(Events("special_autopass")[0]["result"], Json("fail"));
+
+    siren->TryAutoEnableSiren();
+    siren->StartSiren();
+    EXPECT_FALSE(light->IsActive());
 }
 
 TEST_F(Emergency, AVehiclesOwnTimerHasOneOutcome) {

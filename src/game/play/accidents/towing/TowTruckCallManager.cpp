@@ -6,6 +6,7 @@
 #include "engine/device/Device.h"
 #include "game/foundation/analytics/Analytics.h"
 #include "game/foundation/config/ConfigAccess.h"
+#include "game/foundation/config/GameConfigManager.h"
 #include "game/play/accidents/AccidentController.h"
 #include "game/play/accidents/AccidentManager.h"
 #include "game/play/accidents/Collision.h"
@@ -57,6 +58,8 @@ void TowTruckCallManager::OnStart() {
 }
 
 void TowTruckCallManager::LoadConfig() {
+    Log::WarningIf(debugLogs && !Config::GameConfigManager::Instance(),
+                   "[TowTruckCallManager] GameConfigManager no disponible. Usando defaults.");
     holdDurationRequired = ConfigAccess::GetFloat("tow.hold_duration_sec", holdDurationRequired);
     fallbackDecayDuration = ConfigAccess::GetFloat("tow.decay_duration_sec", fallbackDecayDuration);
     enableVibration = ConfigAccess::GetBool("tow.vibration_enabled", enableVibration);
@@ -66,12 +69,12 @@ void TowTruckCallManager::LoadConfig() {
 
 float TowTruckCallManager::HoldSeconds() const {
     const auto manager = AccidentManager::Instance();
-    return std::max(manager ? manager->baseResolveTime : holdDurationRequired, kShortestSeconds);
+    return std::max(manager ? manager->BaseResolveTime() : holdDurationRequired, kShortestSeconds);
 }
 
 float TowTruckCallManager::DrainFactor() const {
     const auto manager = AccidentManager::Instance();
-    return manager ? std::max(0.0f, manager->drainRate)
+    return manager ? std::max(0.0f, manager->DrainRate())
                    : HoldSeconds() / std::max(fallbackDecayDuration, kShortestSeconds);
 }
 

@@ -10,7 +10,6 @@
 #include "game/foundation/ui/feedback/GameFeedbackUI.h"
 #include "game/play/accidents/AccidentController.h"
 #include "game/play/accidents/AccidentManager.h"
-#include "game/play/accidents/towing/TowLocalizationKeys.h"
 #include "game/play/accidents/towing/TowTruckCallManager.h"
 
 namespace Quillmere {
@@ -29,15 +28,6 @@ constexpr int kFullBar = 101;
 int PercentOf(float progress) {
     if (progress <= 0) return kEmptyBar;
     return progress >= 1 ? kFullBar : RoundToInt(progress * kPercent);
-}
-
-std::string_view KeyOfFailure(std::string_view reason) {
-    if (reason == TowTruckCallManager::Fail_NoAccidents || reason == TowTruckCallManager::Fail_NoActive) {
-        return TowLocalizationKeys::NoAccidents;
-    }
-    if (reason == TowTruckCallManager::Fail_Blocked) return TowLocalizationKeys::Blocked;
-    return reason == TowTruckCallManager::Fail_Dispatch ? TowLocalizationKeys::DispatchFail
-                                                        : TowLocalizationKeys::GenericFail;
 }
 
 /// The bar that reports decisions shares the foot of the screen, and would hide the button.
@@ -60,8 +50,11 @@ void TowTruckCallUI::OnStart() {
 }
 
 void TowTruckCallUI::HookManager(std::string_view nameIfCreated) {
-    _manager =
-        autoCreateManagerIfMissing ? TowTruckCallManager::Ensure(nameIfCreated) : TowTruckCallManager::Instance();
+    _manager = TowTruckCallManager::Instance();
+    if (!_manager && autoCreateManagerIfMissing) {
+        _manager = TowTruckCallManager::Ensure(nameIfCreated);
+        Log::InfoIf(debugLogs, "[TowTruckCallUI] Manager autogenerado");
+    }
     Log::InfoIf(debugLogs, "[TowTruckCallUI] Manager asignado: {}", _manager ? "True" : "False");
     if (!_manager) return;
     _manager->OnHoldStarted.Connect(*this, [this] { OnHoldStarted(); });
@@ -73,12 +66,17 @@ void TowTruckCallUI::HookManager(std::string_view nameIfCreated) {
 
 void TowTruckCallUI::BuildMissingParts() {
     if (!actionButton) actionButton = Object().GetInChildren<Button>();
-    if (!actionButton) actionButton = Ui::BlankButton(this, "TowCallButton", idleColor).SizeDelta(autoButtonSize);
+    if (!actionButton) {
+        actionButton = Ui::BlankButton(this, "TowCallButton", idleColor).SizeDelta(autoButtonSize);
+        Log::InfoIf(debugLogs, "[TowTruckCallUI] Botón autogenerado tamaño ({}, {})", autoButtonSize.x,
+                    autoButtonSize.y);
+    }
     if (!progressFill)
         progressFill = Ui::Panel(actionButton, "ProgressFill", holdingColor).Mode(Image::Mode::Filled).Stretch();
     if (!label) {
         label = Ui::Label(actionButton, "Label", "%").ShrinkToFit().Stretch();
         if (autoFontSize > 0) label->style.size = autoFontSize;
+        Log::InfoIf(debugLogs, "[TowTruckCallUI] Label autogenerado fontSize={}", label->style.size);
     }
 }
 
@@ -127,14 +125,22 @@ void TowTruckCallUI::OnProgressChanged(float progress) {
     if (progress >= kNearlyFull) RefreshVisibility();
 }
 
+std::string_view TowTruckCallUI::KeyOfFailure(std::string_view reason) {
+    if (reason == TowTruckCallManager::Fail_NoAccidents || reason == TowTruckCallManager::Fail_NoActive) {
+        return LABEL_NO_ACCIDENTS_KEY;
+    }
+    if (reason == TowTruckCallManager::Fail_Blocked) return LABEL_BLOCKED_KEY;
+    return reason == TowTruckCallManager::Fail_Dispatch ? LABEL_DISPATCH_FAIL_KEY : LABEL_GENERIC_FAIL_KEY;
+}
+
 void TowTruckCallUI::OnCallFailed(std::string_view reason) {
     const std::string_view key = KeyOfFailure(reason);
     ShowResult(key, ToUpper(key), "\nINTENTA OTRA VEZ", failMessageDuration);
-    if (key == TowLocalizationKeys::NoAccidents) RefreshVisibilityAfter(failMessageDuration);
+    if (key == LABEL_NO_ACCIDENTS_KEY) RefreshVisibilityAfter(failMessageDuration);
 }
 
 void TowTruckCallUI::OnCallSucceeded() {
-    ShowResult(TowLocalizationKeys::Success, "GRUA EN CAMINO", "", successMessageDuration);
+    ShowResult(LABEL_SUCCESS_KEY, "GRUA EN CAMINO", "", successMessageDuration);
     FlashSuccess();
     RefreshVisibility();
     RefreshVisibilityAfter(successMessageDuration);
@@ -143,9 +149,9 @@ void TowTruckCallUI::OnCallSucceeded() {
 void TowTruckCallUI::ShowProgressLabel(int percent) {
     if (std::exchange(_shownPercent, percent) == percent) return;
     if (percent == kEmptyBar) {
-        label->Bind({"UI", TowLocalizationKeys::HoldToCall, "MANTEN PARA LLAMAR"});
+        label->Bind({"UI", LABEL_HOLD_KEY, "MANTEN PARA LLAMAR"});
     } else if (percent == kFullBar) {
-        label->Bind({"UI", TowLocalizationKeys::Calling, "LLAMANDO..."});
+        label->Bind({"UI", LABEL_CALLING_KEY, "LLAMANDO..."});
     } else {
         label->SetText(fmt::format("{}%", percent));
     }

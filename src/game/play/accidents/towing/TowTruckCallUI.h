@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiRect.h"
+#include "game/play/accidents/towing/TowLocalizationKeys.h"
 
 namespace Quillmere {
 
@@ -24,6 +25,15 @@ class TowTruckCallManager;
 /// three parts that is not authored is made.
 class TowTruckCallUI : public UiComponent, public PointerHandler {
 public:
+    static constexpr std::string_view LABEL_HOLD_KEY = TowLocalizationKeys::HoldToCall;
+    static constexpr std::string_view LABEL_NO_ACCIDENTS_KEY = TowLocalizationKeys::NoAccidents;
+    static constexpr std::string_view LABEL_CALLING_KEY = TowLocalizationKeys::Calling;
+    static constexpr std::string_view LABEL_SUCCESS_KEY = TowLocalizationKeys::Success;
+    static constexpr std::string_view LABEL_BLOCKED_KEY = TowLocalizationKeys::Blocked;
+    static constexpr std::string_view LABEL_DISPATCH_FAIL_KEY = TowLocalizationKeys::DispatchFail;
+    static constexpr std::string_view LABEL_GENERIC_FAIL_KEY = TowLocalizationKeys::GenericFail;
+    static constexpr std::string_view LABEL_RETRY_KEY = TowLocalizationKeys::RetryHint;
+
     /// Its image carries the colours.
     Ref<Button> actionButton;
     Ref<Image> progressFill;
@@ -77,6 +87,7 @@ private:
     void OnProgressChanged(float progress);
     void OnCallFailed(std::string_view reason);
     void OnCallSucceeded();
+    static std::string_view KeyOfFailure(std::string_view reason);
     void ShowProgressLabel(int percent);
     void ShowResult(std::string_view key, std::string fallback, std::string_view suffix, float seconds);
     void SetButtonColor(Color color) const;

@@ -2,7 +2,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
-#include "game/play/accidents/towing/TowLocalizationKeys.h"
 #include "game/play/accidents/towing/TowTruckCallManager.h"
 #include "game/play/accidents/towing/TowTruckCallUI.h"
 
@@ -36,7 +35,7 @@ void TowTruckCallUI::OnPointerDown(const PointerEvent& /*event*/) {
         Log::InfoIf(debugLogs, "[TowTruckCallUI] PointerDown -> BeginHold");
         _manager->BeginHold();
     } else {
-        ShowResult(TowLocalizationKeys::GenericFail, "NO DISPONIBLE", "", failMessageDuration);
+        ShowResult(LABEL_GENERIC_FAIL_KEY, "NO DISPONIBLE", "", failMessageDuration);
         Log::WarningIf(debugLogs, "[TowTruckCallUI] PointerDown sin manager");
     }
 }

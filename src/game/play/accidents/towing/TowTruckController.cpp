@@ -46,9 +46,13 @@ void TowTruckController::FitToSize() {
     }
     float scale = 1;
     if (box && renderer && renderer->sprite) {
-        const Vec2 fit = size / renderer->sprite.Size();
+        const Vec2 drawn = renderer->sprite.Size();
+        const Vec2 fit = size / drawn;
         scale = std::min(fit.x, fit.y);
-        Log::InfoIf(debugLogs, "[TowTruck] Scale adjusted to {} (vehicle size: {}x{})", scale, size.x, size.y);
+        Log::InfoIf(debugLogs,
+                    "[TowTruck] Scale adjusted to {0} (sprite size: ({1:.2f}, {2:.2f}), collider size: ({3:.2f}, "
+                    "{4:.2f}), vehicle size: {3}x{4})",
+                    scale, drawn.x, drawn.y, size.x, size.y);
     } else {
         Log::InfoIf(debugLogs, "[TowTruck] Using fallback scale 1.0 (vehicle size configured: {}x{})", size.x, size.y);
     }
