@@ -1,6 +1,7 @@
 #include "ProgressionTest.h"
 #include "engine/locale/Locale.h"
 #include "engine/scene/Scenes.h"
+#include "game/foundation/modes/GameModeManager.h"
 #include "game/progression/economy/HourlyRewardTracker.h"
 
 namespace Quillmere {
@@ -169,6 +170,28 @@ TEST_F(Progression, HoursSurviveARestartInPlaceButNotAVisitToTheMenu) {
     Controller().RestartGame();
     tracker.AddGameMinutes(1e30f);
     EXPECT_EQ(tracker.FlushAndGrantOnGameOver(), kLargest);
+}
+
+TEST_F(Progression, EnormousRewardsSaturate) {
+    AuthorMissions(R"({"id": "rich", "kind": "MatchesCompleted", "target": 1, "reward": 2147483647})");
+    StartWith({{"economy.hourly.amount", 1000}, {"missions.rewards.multiplier", 2}});
+    EXPECT_EQ(Bonus().GetPreviewRewardDto(kLargest, "bronze").amount, kLargest);
+
+    Goals().ReportMatchCompleted();
+    EXPECT_EQ(Goals().TryClaim("rich"), kLargest);
+
+    Game::GameModeManager::Instance()->BeginMatch();
+    Economy::HourlyRewardTracker::Instance()->AddGameMinutes(1e9f);
+    EXPECT_EQ(Economy::HourlyRewardTracker::Instance()->FlushAndGrantOnGameOver(), kLargest);
+}
+
+TEST_F(Progression, BrevinsOfAFreshMenuReachTheStatisticsAndTheMissions) {
+    AuthorMissions(R"({"id": "earn", "kind": "TotalPoints", "target": 200})");
+    Start("MainMenu");
+    Currency().Earn(70, "gift", "test");
+    Currency().Spend(50, "toll", "test");
+    EXPECT_EQ(std::pair(Figures().coinsEarned, Figures().coinsSpent), std::pair(70, 50));
+    EXPECT_EQ(ProgressOf("earn").value, 70);
 }
 
 TEST_F(Progression, PricesRoundUpToFifty) {

@@ -116,6 +116,20 @@ TEST_F(MissionsTest, ARewardIsPaidOnceAndOnlyWithinItsWindow) {
     EXPECT_EQ(Balance(), 68);
 }
 
+TEST_F(MissionsTest, AnIdThatTheCatalogueRepeatsIsActiveAndPaidOnce) {
+    AuthorMissions(R"({"id": "twin", "period": "Daily", "kind": "MatchesCompleted", "target": 1, "reward": 10},
+                      {"id": "twin", "period": "Daily", "kind": "MatchesCompleted", "target": 1, "reward": 10},
+                      {"id": "twin", "period": "Weekly", "kind": "TotalPoints", "target": 99, "reward": 10})");
+    StartWith();
+    for (int match = 0; match < 2; ++match) {
+        Goals().ForceRecomputeForTests();
+        MissionsService::NotifyMatchCompleted();
+        Goals().TryClaim("twin");
+    }
+    EXPECT_EQ(Goals().GetActive().size(), 1U);
+    EXPECT_EQ(Balance(), 10);
+}
+
 TEST_F(MissionsTest, TicketsCountForTheMissionsThatTheyMatch) {
     AuthorMissions(R"({"id": "any", "kind": "TicketsByViolationType", "target": 9},
                       {"id": "smoke", "kind": "TicketsByViolationType", "target": 9, "violationTypeId": "Humos"},

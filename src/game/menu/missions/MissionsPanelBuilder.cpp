@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/Engine.h"
+#include "engine/core/GuardedStep.h"
 #include "engine/device/WallClock.h"
 #include "game/foundation/localization/UiText.h"
 #include "game/foundation/ui/feedback/GameFeedbackUI.h"
@@ -46,8 +47,8 @@ void ShowRewardPopup(int reward) {
 
 void OnClaim(Ref<SceneObject> content, Ref<Button> button, std::string_view missionId) {
     if (const int reward = TryClaim(missionId); reward > 0) {
-        CoinFlyUpEffect::Create(button, reward);
-        ShowRewardPopup(reward);
+        GuardedStep("Error creando efecto fly-up", [&] { CoinFlyUpEffect::Create(button, reward); });
+        GuardedStep("Error mostrando popup de recompensa", [&] { ShowRewardPopup(reward); });
     }
     TryRebuild(content);
 }

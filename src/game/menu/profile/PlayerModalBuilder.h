@@ -22,6 +22,9 @@ struct Refs {
     Ref<SceneObject> statsPanelRoot;
     Ref<UiRect> inventoryContent;
     Ref<Text> inventoryBodyText;
+    /// Always absent: the missions have a page of their own.
+    Ref<Button> tabMissionsButton;
+    Ref<SceneObject> missionsPanelRoot;
 };
 
 /// Leaves it hidden.

@@ -36,6 +36,7 @@ void AddInventoryRow(ObjectArg content, const ShopItem& item, const IInventorySe
 
 void PlayerPanelController::Describe(Schema& schema) {
     schema.Field("tabStatsButton", tabStatsButton).Field("tabInventoryButton", tabInventoryButton);
+    schema.Field("tabMissionsButton", tabMissionsButton).Field("missionsPanelRoot", missionsPanelRoot);
     schema.Field("statsPanelRoot", statsPanelRoot)
         .Field("inventoryContent", inventoryContent)
         .Field("bodyText", bodyText);

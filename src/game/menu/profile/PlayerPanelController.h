@@ -22,11 +22,15 @@ public:
     Ref<UiRect> inventoryContent;
     /// The first child of `inventoryContent`, for what the list has to say in place of rows.
     Ref<Text> bodyText;
+    /// Carried as data: the missions have a page of their own, so `RebuildMissions` has nothing to do either.
+    Ref<Button> tabMissionsButton;
+    Ref<SceneObject> missionsPanelRoot;
 
     /// Also shows the page.
     void OpenInventoryTab();
     void ShowTab(Tab tab) const;
     void RebuildInventory() const;
+    void RebuildMissions() const {}
 
     void Describe(Schema& schema) override;
 

@@ -58,6 +58,8 @@ void ShopPanelController::OnEnable() {
     if (_shopService) _shopService->OnPurchaseSuccess.Connect(*this, refresh);
 
     RefreshBalance();
+    // Whether a bonus is due is decided when the button is pressed.
+    if (claimDailyButton) claimDailyButton->interactable = true;
     WireButtons();
     SetActiveTab(_activeCategory);
 }

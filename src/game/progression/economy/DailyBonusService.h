@@ -33,6 +33,9 @@ public:
     int GetCurrentStreak() const override { return _state.streak; }
 
     DailyBonusPreviewDto GetPreviewReward(int prevDayGames, std::string_view rankSlug) const;
+    DailyBonusPreviewDto GetPreviewRewardDto(int prevDayGames, std::string_view rankSlug) const {
+        return GetPreviewReward(prevDayGames, rankSlug);
+    }
     bool HasClaimedToday() const;
 
 private:

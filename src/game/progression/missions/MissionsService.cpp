@@ -23,9 +23,9 @@ struct PeriodSettings {
 };
 
 constexpr std::array<PeriodSettings, 3> kPeriods{{
-    {MissionPeriod::Daily, Config::Keys::kDailyMissionCount, 3, "missions_last_daily_window"},
-    {MissionPeriod::Weekly, Config::Keys::kWeeklyMissionCount, 2, "missions_last_weekly_window"},
-    {MissionPeriod::Monthly, Config::Keys::kMonthlyMissionCount, 1, "missions_last_monthly_window"},
+    {MissionPeriod::Daily, MissionsService::RC_DAILY_COUNT, 3, "missions_last_daily_window"},
+    {MissionPeriod::Weekly, MissionsService::RC_WEEKLY_COUNT, 2, "missions_last_weekly_window"},
+    {MissionPeriod::Monthly, MissionsService::RC_MONTHLY_COUNT, 1, "missions_last_monthly_window"},
 }};
 
 /// What the missions of one period are picked for.
@@ -62,7 +62,9 @@ MissionList SelectForPeriod(const Selection& selection, const std::vector<Missio
                             const MissionLedger& ledger) {
     MissionList pool;
     for (const MissionDef& mission : catalog) {
-        if (mission.period == selection.period) pool.push_back(&mission);
+        // An id has one record of progress. Active in two periods, each would keep resetting it, claim and all.
+        const MissionDef& firstOfItsId = *std::ranges::find(catalog, mission.id, &MissionDef::id);
+        if (mission.period == selection.period && firstOfItsId.period == selection.period) pool.push_back(&mission);
     }
 
     MissionList picked;

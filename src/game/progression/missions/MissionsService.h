@@ -10,6 +10,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Singleton.h"
+#include "game/foundation/config/ConfigKeys.h"
 #include "game/foundation/services/TimeProvider.h"
 #include "game/progression/missions/MissionLedger.h"
 
@@ -37,6 +38,11 @@ protected:
 /// is not claimed within its window is lost.
 class MissionsService : public Singleton<MissionsService>, public IMissionsService {
 public:
+    static constexpr std::string_view RC_DAILY_COUNT = Config::Keys::kDailyMissionCount;
+    static constexpr std::string_view RC_WEEKLY_COUNT = Config::Keys::kWeeklyMissionCount;
+    static constexpr std::string_view RC_MONTHLY_COUNT = Config::Keys::kMonthlyMissionCount;
+    static constexpr std::string_view RC_REWARD_MULT = Config::Keys::kMissionRewardMultiplier;
+
     const std::vector<MissionState>& GetActive() override;
     void ReportProgress(MissionKind kind, int amount) override;
     std::optional<int> TryClaim(std::string_view missionId) override;
@@ -64,6 +70,8 @@ public:
 
     /// Starts a count of play time. The service starts one itself, and each further one counts on top of it.
     void HookStaticStatsTrack() { Run(TickPlaytime()); }
+    /// There is nothing to undo: the counts end with the service.
+    void UnsubscribeStatsHooks() {}
     /// The title in the player's language, or else the id.
     static std::string GetLocalizedMissionTitle(const MissionDef& mission);
 

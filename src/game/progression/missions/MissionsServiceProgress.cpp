@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/core/GuardedStep.h"
 #include "engine/locale/Locale.h"
 #include "game/foundation/analytics/Analytics.h"
 #include "game/foundation/config/ConfigAccess.h"
@@ -21,7 +22,7 @@ bool Admits(std::string_view filter, std::string_view id) {
 }
 
 int RewardOf(const MissionDef& mission) {
-    const float multiplier = std::max(0.0f, ConfigAccess::GetFloat(Config::Keys::kMissionRewardMultiplier, 1));
+    const float multiplier = std::max(0.0f, ConfigAccess::GetFloat(MissionsService::RC_REWARD_MULT, 1));
     const float reward = multiplier * static_cast<float>(mission.reward);
     return std::isfinite(reward) ? std::max(0, RoundToInt(reward)) : 0;
 }
@@ -124,7 +125,7 @@ bool MissionsService::TryIncrement(const MissionState& mission, int step) {
 
 void MissionsService::Complete(const MissionState& mission) {
     mission.progress->claimable = true;
-    Guarded([&] { ShowMissionCompletedPopup(*mission.def); });
+    GuardedStep("Error mostrando popup de misión completada", [&] { ShowMissionCompletedPopup(*mission.def); });
     ReportMissionCompleted();
     TrackMission("missions_progress", *mission.def,
                  {{"value", mission.progress->value}, {"target", mission.def->target}, {"status", "claimable"}});
