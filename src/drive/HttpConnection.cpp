@@ -68,7 +68,7 @@ ApiResponse HttpConnection::Call(const ApiRequest& request) {
 }
 
 bool HttpConnection::ReadMore() {
-    std::array<char, 8192> buffer; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::array<char, 8192> buffer;
     const ssize_t count = recv(_socket, buffer.data(), buffer.size(), 0);
     if (count > 0) _received.append(buffer.data(), static_cast<std::size_t>(count));
     return count > 0;

@@ -43,7 +43,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& arguments) const 
         const auto entry = std::ranges::find(_entries, *argument, &Entry::name);
         if (entry == _entries.end()) throw std::runtime_error(fmt::format("unknown option {} (try --help)", *argument));
         if (!entry->take) return entry->answer;
-        if (++argument == arguments.end() || !entry->take(*argument)) {
+        ++argument;
+        if (argument == arguments.end() || !entry->take(*argument)) {
             throw std::runtime_error(fmt::format("{} needs a valid {}", entry->name, entry->valueName));
         }
     }

@@ -67,10 +67,6 @@ int Date::Weekday() const {
     return static_cast<int>(chrono::weekday(chrono::sys_days(ToCalendar(*this))).iso_encoding()) - 1;
 }
 
-int Date::DayOfYear() const {
-    return static_cast<int>(DayNumber() - Date{year, 1, 1}.DayNumber()) + 1;
-}
-
 std::string Date::Format(std::string_view pattern) const {
     return PutField(PutField(PutField(pattern, "yyyy", year), "MM", month), "dd", day);
 }

@@ -26,8 +26,6 @@ struct Date {
     Date AddYears(int years) const;
     /// 0 for Monday to 6 for Sunday.
     int Weekday() const;
-    /// 1 for 1 January.
-    int DayOfYear() const;
 
     /// Writes the date in a pattern made of "yyyy", "MM", "dd" and separators.
     std::string Format(std::string_view pattern) const;

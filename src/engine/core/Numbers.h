@@ -17,7 +17,7 @@ constexpr To Saturate(From value) {
     using Limits = std::numeric_limits<To>;
     static_assert(std::is_signed_v<From> || sizeof(From) >= sizeof(To));
     if constexpr (std::floating_point<From>) {
-        if (value != value) return 0;
+        if (__builtin_isnan(value)) return 0;
     }
     if constexpr (std::integral<From> && sizeof(From) < sizeof(To)) return value;
     if (value >= static_cast<From>(Limits::max())) return Limits::max();

@@ -40,7 +40,6 @@ public:
     void Play() { _emitting = true; }
     /// Stops emitting and removes the particles.
     void StopAndClear();
-    bool IsEmitting() const { return _emitting; }
     int ParticleCount() const { return Count(_particles); }
 
     void Draw(Painter& painter) override;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Local.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Numbers.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Assets.h"
@@ -58,6 +59,13 @@ std::shared_ptr<Texture> Texture::Generate(int width, int height, const std::fun
         for (int x = 0; x < texture->_width; ++x) texture->_pixels.push_back(pixelAt(x, y));
     }
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::GenerateRound(int side, Color (*colorAt)(float distance)) {
+    const int centre = side / 2;
+    return Generate(side, side, [=](int x, int y) {
+        return colorAt(Vec2{static_cast<float>(x - centre), static_cast<float>(y - centre)}.Length());
+    });
 }
 
 std::shared_ptr<Texture> Texture::FromPage(const Json& entry) {

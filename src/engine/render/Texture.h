@@ -16,6 +16,8 @@ class Texture {
 public:
     /// A picture made in code; `pixelAt` takes the column, and the row from the bottom.
     static std::shared_ptr<Texture> Generate(int width, int height, const std::function<Color(int x, int y)>& pixelAt);
+    /// A square one whose colour depends on the distance, in pixels, from its centre.
+    static std::shared_ptr<Texture> GenerateRound(int side, Color (*colorAt)(float distance));
     /// A picture that a camera draws into.
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
     /// A page that the build has baked, from its entry in an index. Its file is not read until it is drawn.

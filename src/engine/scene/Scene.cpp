@@ -65,7 +65,7 @@ bool Scene::Admits(const Component& component, Search search) {
 
 void Scene::StartComponents() {
     // By position: a component that starts may create others, which then start too.
-    for (std::size_t i = 0; i < _unstarted.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < _unstarted.size(); ++i) {
         Component* component = _unstarted[i].Get();
         if (!component || !component->_running || std::exchange(component->_started, true)) continue;
         for (CallList* list : {&_steps, &_updates, &_lateUpdates}) {

@@ -191,7 +191,7 @@ void SceneObject::CollectComponents(std::vector<Component*>& components) const {
 
 void SceneObject::NotifyHierarchyChanged() {
     // By position: a component may add another.
-    for (std::size_t i = 0; i < _components.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < _components.size(); ++i) {
         Guarded([&] { _components[i]->OnHierarchyChanged(); });
     }
 }

@@ -25,7 +25,6 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
     void Focus();
-    bool HasFocus() const { return _focused; }
 
 private:
     void OnPointerDown(const PointerEvent& /*event*/) override { Focus(); }

@@ -85,7 +85,7 @@ std::vector<ElementReport> UiSystem::Report() {
     return reports;
 }
 
-void UiSystem::DeliverInput() { // NOLINT(readability-convert-member-functions-to-static)
+void UiSystem::DeliverInput() {
     Local<PointerRouter>().Deliver();
 }
 

@@ -125,8 +125,6 @@ const Api::Route& Api::FindRoute(const ApiRequest& request, std::string& board) 
     return *route;
 }
 
-// NOLINTBEGIN(readability-convert-member-functions-to-static): every route has the same form
-
 Json Api::Health(const Call& /*call*/) {
     return Json::Object({{"ok", true}});
 }
@@ -134,8 +132,6 @@ Json Api::Health(const Call& /*call*/) {
 Json Api::GetPlayer(const Call& call) {
     return Json::Object({{"playerId", std::to_string(call.player.id)}, {"name", call.player.name}});
 }
-
-// NOLINTEND(readability-convert-member-functions-to-static)
 
 Json Api::AddPlayer(const Call& /*call*/) {
     const std::string token = NewToken();

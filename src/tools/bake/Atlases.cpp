@@ -39,6 +39,7 @@ struct Page {
 
 std::vector<Page> Pack(std::vector<SpriteSource>& sprites) {
     std::vector<SpriteSource*> tallestFirst;
+    tallestFirst.reserve(sprites.size());
     for (SpriteSource& sprite : sprites) tallestFirst.push_back(&sprite);
     std::ranges::sort(tallestFirst, {},
                       [](const SpriteSource* sprite) { return std::pair(-sprite->picture.height, sprite->name); });

@@ -71,7 +71,7 @@ TEST(Json, RefusesWhatIsMalformedOrTooDeep) {
 
 TEST(Date, FollowsTheCalendar) {
     EXPECT_EQ((Date{2024, 1, 31}.AddMonths(1)), (Date{2024, 2, 29}));
-    EXPECT_EQ((Date{2025, 1, 1}.AddDays(-1).DayOfYear()), 366);
+    EXPECT_EQ((Date{2025, 1, 1}.AddDays(-1)), (Date{2024, 12, 31}));
     EXPECT_EQ((Date{2025, 6, 15}.Weekday()), 6);
     EXPECT_EQ(DateTime::FromSeconds(-1).Format("yyyy-MM-dd HH:mm:ss"), "1969-12-31 23:59:59");
     EXPECT_EQ(DateTime::FromSeconds(std::numeric_limits<std::int64_t>::max()).date.year, 9999);

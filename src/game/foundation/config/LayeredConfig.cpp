@@ -13,7 +13,7 @@ namespace Quillmere::Config {
 
 namespace {
 
-constexpr std::size_t kMaxCacheBytes = 1024 * 1024;
+constexpr std::size_t kMaxCacheBytes = std::size_t{1} << 20;
 constexpr std::array kSourceNames{"defaults", "cache", "remote"};
 
 std::string CachePath() {

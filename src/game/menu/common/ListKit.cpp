@@ -39,6 +39,12 @@ Element<Image> CurrencyIcon(ObjectArg parent, std::string_view name) {
     return Icon(parent, name, UIIconLibrary::IconOf(&UIIconLibrary::currencyIcon));
 }
 
+void ItemIcon(ObjectArg row, const Shop::ShopItem& item, Element<Text> nameCell) {
+    if (!item.icon) return;
+    Icon(row, "Icon", item.icon).Pin({0, 0.5f}, {14, 0}, {96, 96});
+    nameCell.Offsets({108, 0}, {0, 0});
+}
+
 std::string ItemName(const Shop::ShopItem& item) {
     return item.locKeyName.empty() ? "Item" : Locale().Get("Objects", item.locKeyName, item.locKeyName);
 }

@@ -29,6 +29,8 @@ void Wire(Ref<Button> button, const Owner& owner, std::function<void()> handler)
 void HighlightTab(Ref<Button> tab, bool active);
 
 Element<Image> CurrencyIcon(ObjectArg parent, std::string_view name);
+/// An item's picture at the left end of its row. The cell with its name makes way for it.
+void ItemIcon(ObjectArg row, const Shop::ShopItem& item, Element<Text> nameCell);
 /// In the selected language; its key when it has no translation.
 std::string ItemName(const Shop::ShopItem& item);
 

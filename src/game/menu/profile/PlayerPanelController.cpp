@@ -20,9 +20,9 @@ bool Holds(const IInventoryService& inventory, const ShopItem& item) {
 
 void AddInventoryRow(ObjectArg content, const ShopItem& item, const IInventoryService& inventory) {
     const auto row = Ui::ListRow(content, "InvRow", 110);
-    Ui::Cell(row, "Name", 44, Align::Left).Anchors({0.02f, 0.1f}, {0.7f, 0.9f}).At({8, 0})->Bind([item] {
-        return Ui::ItemName(item);
-    });
+    const auto name = Ui::Cell(row, "Name", 44, Align::Left).Anchors({0.02f, 0.1f}, {0.7f, 0.9f}).At({8, 0});
+    name->Bind([item] { return Ui::ItemName(item); });
+    Ui::ItemIcon(row, item, name);
     const auto quantity =
         Ui::Cell(row, "Qty", 44, Align::Right).NoWrap().Anchors({0.72f, 0.1f}, {0.98f, 0.9f}).At({-8, 0});
     if (item.type == ShopItemType::Consumable) {

@@ -111,6 +111,7 @@ void ShopPanelController::BuildItemsList() {
 void ShopPanelController::AddItemRow(const ShopItem& item) {
     const auto row = Ui::ListRow(itemsContent, "ItemRow", 120);
     const auto name = Ui::Cell(row, "Name", 48, Align::Left).Anchors({0.02f, 0.1f}, {0.5f, 0.9f}).At({8, 0});
+    Ui::ItemIcon(row, item, name);
     const auto price =
         Ui::Cell(row, "Price", 48, Align::Right).NoWrap().Anchors({0.52f, 0.1f}, {0.72f, 0.9f}).At({-20, 0});
     price->SetText(std::to_string(_shopService->GetFinalPrice(&item)));

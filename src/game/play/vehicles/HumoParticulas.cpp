@@ -20,13 +20,12 @@ constexpr Color Grey(float level, float alpha = 1) {
     return {level, level, level, alpha};
 }
 
-Color PuffPixel(int x, int y) {
-    const Vec2 fromCentre{static_cast<float>(x - kPuffPixels / 2), static_cast<float>(y - kPuffPixels / 2)};
-    return Colors::kWhite.WithAlpha(Clamp01(1 - fromCentre.Length() / kPuffRadiusPixels));
+Color PuffPixel(float distance) {
+    return Colors::kWhite.WithAlpha(Clamp01(1 - distance / kPuffRadiusPixels));
 }
 
 struct SharedPuff {
-    Sprite sprite = Sprite::FromTexture("SmokePuff", Texture::Generate(kPuffPixels, kPuffPixels, PuffPixel));
+    Sprite sprite = Sprite::FromTexture("SmokePuff", Texture::GenerateRound(kPuffPixels, PuffPixel));
 };
 
 Ref<SpriteRenderer> SpriteOf(const SceneObject& vehicle) {

@@ -12,15 +12,13 @@ constexpr int kPlaceholderPixels = 64;
 constexpr float kPlaceholderRadiusPixels = 28;
 constexpr Color kPlaceholderColor{0.8f, 0.8f, 0.8f, 1};
 
-Color PlaceholderPixel(int x, int y) {
-    const Vec2 fromCentre{static_cast<float>(x - kPlaceholderPixels / 2),
-                          static_cast<float>(y - kPlaceholderPixels / 2)};
-    return fromCentre.Length() <= kPlaceholderRadiusPixels ? kPlaceholderColor : Colors::kClear;
+Color PlaceholderPixel(float distance) {
+    return distance <= kPlaceholderRadiusPixels ? kPlaceholderColor : Colors::kClear;
 }
 
 struct Placeholder {
-    Sprite sprite = Sprite::FromTexture("FeedbackPlaceholder",
-                                        Texture::Generate(kPlaceholderPixels, kPlaceholderPixels, PlaceholderPixel));
+    Sprite sprite =
+        Sprite::FromTexture("FeedbackPlaceholder", Texture::GenerateRound(kPlaceholderPixels, PlaceholderPixel));
 };
 
 Ui::Element<Text> HalfOf(ObjectArg column, std::string_view name, float bottom) {
