@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/locale/Locale.h"
+#include "engine/ui/Canvas.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
@@ -18,7 +19,7 @@ protected:
         const std::array sizes{Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1536, 2048}};
         const std::array locales{"es-ES", "en-US", "fr-FR"};
         options.runtime.seed = seed;
-        options.runtime.screen.size = random.Pick(sizes);
+        options.runtime.screen = {.size = random.Pick(sizes), .topInset = 120, .bottomInset = 60};
         options.runtime.device.locale = random.Pick(locales);
         if (seed % 3 != 0) Preset("tutorial_completed", 1);
         if (seed % 2 != 0) Preset("economy_brevins_balance", 5000);
@@ -27,8 +28,20 @@ protected:
 
     Vec2 AnyPoint() { return Vec2{random.Value(), random.Value()} * Screen().size; }
 
+    static void ExpectPresentable(const ElementReport& element) {
+        const auto canvas = element.object->GetInParents<Canvas>();
+        if (canvas->mode == Canvas::Mode::World) return; // it drives in and out with its vehicle
+        const Rect used = element.text ? element.ink : (element.reachable ? element.rect : Rect{});
+        const bool isSafe = used.IsEmpty() || used.Intersection(Screen().SafeArea()) == used;
+        EXPECT_TRUE(isSafe) << element.object->Path() << " lies under an inset";
+        const bool isTyped =
+            Contains(element.object->Path(), "NamePanel") || Contains(element.object->Path(), "Ranking");
+        EXPECT_TRUE(isTyped || !Contains(element.text.value_or(""), "{")) << *element.text;
+    }
+
     void TapAnyButton() {
         std::vector<ElementReport> buttons = Interface().Report();
+        for (const ElementReport& element : buttons) ExpectPresentable(element);
         std::erase_if(buttons,
                       [](const ElementReport& element) { return !element.reachable || element.interactable != true; });
         if (buttons.empty()) return;
@@ -72,7 +85,7 @@ protected:
     }
 
     void TapFor(double seconds) {
-        while (seconds > 0) {
+        while (seconds > 0 && !HasFailure()) {
             const double before = Clock().RealSeconds();
             Act();
             seconds -= Clock().RealSeconds() - before;

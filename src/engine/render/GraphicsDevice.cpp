@@ -22,6 +22,7 @@ constexpr std::string_view kFieldShader =
 
 void DeclareAttribute(GLuint location, GLint floats, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the call takes its offset as a pointer
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 

@@ -15,7 +15,7 @@ namespace Quillmere::Config {
 
 namespace {
 
-constexpr std::size_t kMaxValueBytes = 16 * 1024;
+constexpr std::size_t kMaxValueBytes = std::size_t{16} * 1024;
 
 /// Also true for "NaN", "Infinity" and numbers too large to hold.
 bool IsWrittenAsNumber(std::string_view text) {
