@@ -1,6 +1,9 @@
 #include "game/play/vehicles/VehicleTimer.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
+#include "engine/device/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Font.h"
@@ -138,7 +141,11 @@ void VehicleTimer::FollowVehicle() {
     if (!camera) return;
     const auto box = Get<BoxCollider>();
     const Vec2 anchor{0, timerOffsetY - (box ? box->size.y / 2 * Object().localScale.y : 0)};
-    _label->PlaceAtScreenPoint(camera->WorldToScreen(Object().LocalToWorld().Apply(anchor)));
+    Vec2 point = camera->WorldToScreen(Object().LocalToWorld().Apply(anchor));
+    // A vehicle that failed to brake comes to rest far past the line, where its number would be off the screen.
+    const float halfHeight = _text->Placement().ScreenRect().Height() / 2;
+    point.y = std::max(point.y, Screen().SafeArea().min.y + halfHeight);
+    _label->PlaceAtScreenPoint(point);
 }
 
 Routine VehicleTimer::PulseOut() {
