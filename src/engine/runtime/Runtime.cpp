@@ -20,6 +20,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Font.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 
@@ -151,6 +152,7 @@ void Runtime::StartServices(const RuntimeOptions& options) {
     _store.Make<Scene>();
     _store.Make<Scheduler>();
     StorePreferences(options.preferences);
+    Font::Default(); // if it is missing, that ends the start rather than spoiling every frame
 }
 
 void Runtime::StepPhysics() {
