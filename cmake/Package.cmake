@@ -14,6 +14,7 @@ set(CPACK_PACKAGE_DESCRIPTION "Inspect the vehicles that stop at your checkpoint
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libbox2d2, libcurl4, libfmt9, libgles2, libmicrohttpd12, libsdl2-2.0-0, \
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libbox2d2, libcurl4, libegl1, libfmt9, libgl1, libgles2, libmicrohttpd12, libsdl2-2.0-0, \
 libsdl2-image-2.0-0, libsqlite3-0, libssl3, libstdc++6 (>= 12)")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ca-certificates)
 include(CPack)

@@ -6,7 +6,7 @@ build_packages=(
     clang-19 lld-19 libclang-rt-19-dev libstdc++-12-dev cmake ninja-build ccache pkg-config
     libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev fonts-terminus
     libbox2d-dev nlohmann-json3-dev libfmt-dev libsqlite3-dev libcurl4-openssl-dev libmicrohttpd-dev libssl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libgl1 ca-certificates
 )
 
 as_root() {

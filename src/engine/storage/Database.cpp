@@ -110,6 +110,14 @@ std::unique_ptr<Database> Database::OpenOrReplace(const std::string& path, const
 }
 
 std::unique_ptr<Database> Database::OpenReadOnly(const std::string& path) {
+    try {
+        // Alone with the file, SQLite needs no room on the disk to read the log that a killed run has left.
+        std::unique_ptr<Database> database(new Database(path, SQLITE_OPEN_READWRITE));
+        database->RunScript("PRAGMA locking_mode = EXCLUSIVE; PRAGMA schema_version");
+        return database;
+    } catch (const DatabaseError& error) {
+        Log::Info("{} is read without its log: {}", path, error.what());
+    }
     const std::string escaped = ReplaceAll(ReplaceAll(ReplaceAll(path, "%", "%25"), "?", "%3f"), "#", "%23");
     return std::unique_ptr<Database>(
         new Database("file:" + escaped + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));

@@ -76,7 +76,7 @@ OnlineClient::OnlineClient(std::unique_ptr<Transport> transport, std::string tok
 OnlineClient::~OnlineClient() {
     EndOwnership(); // nothing that waits is resumed from here on
     Guarded([this] {
-        while (_hasConsent && IsSignedIn() && !_events.empty()) {
+        while (_hasConsent && !_token.empty() && !_events.empty()) {
             ApiRequest request = EventsRequest(TakeBatch());
             request.token = _token;
             _transport->Send(std::move(request), kCallSeconds);
@@ -116,10 +116,17 @@ Task<> OnlineClient::SignIn() {
     WriteFileAtomically(_tokenPath, _token, FileAccess::OwnerOnly);
 }
 
+Task<> OnlineClient::SignInBy(double deadline) {
+    const Task<> signingIn = SignInAnonymously();
+    const bool ended = co_await EndsWithin(signingIn, static_cast<float>(deadline - Clock().RealSeconds()));
+    if (!ended) throw OnlineError(Kind::Network, "The request timed out");
+    signingIn.Result();
+}
+
 Task<Json> OnlineClient::Call(ApiRequest request) {
     const double deadline = Clock().RealSeconds() + kCallSeconds;
     for (bool lastTry = false;; lastTry = true) {
-        if (!IsSignedIn()) co_await SignInAnonymously();
+        if (!IsSignedIn()) co_await SignInBy(deadline);
         request.token = _token;
         const ApiResponse response = co_await _transport->Send(request, deadline - Clock().RealSeconds());
         if (response.status != Protocol::kUnauthorized || lastTry) co_return ReadAnswer(response);

@@ -33,6 +33,8 @@ public:
 
 private:
     Task<> SignIn();
+    /// Gives up at a moment of real time, although the sign-in itself goes on.
+    Task<> SignInBy(double deadline);
     /// Signs in first if need be, and once more if the back end no longer knows the token.
     Task<Json> Call(ApiRequest request);
     Task<Json> CallBoard(std::string board, ApiRequest request);

@@ -95,10 +95,13 @@ TEST_F(Storage, AFullDiskWarnsOnceAndLosesNothingWhenThereIsRoomAgain) {
     EXPECT_EQ(Prefs().All(), Json::Object({{"a", 1}, {"b", 1}}));
 }
 
-TEST_F(Storage, AStoreThatCannotBeOpenedForWritingIsStillRead) {
+TEST_F(Storage, WhatAKilledRunSavedIsStillReadOnAFullDisk) {
     Preset("coins", 7);
     Start();
+    const std::string file = ReadFile(path).value();
+    const std::string log = ReadFile(path + "-wal").value();
     Quit();
+    ASSERT_TRUE(WriteFileAtomically(path, file) && WriteFileAtomically(path + "-wal", log));
     {
         const FullDisk full;
         Start();
