@@ -1,6 +1,6 @@
-// The yardstick for bench/run: a window of the game's size with nothing of the game in it. It prints a line after its
-// first frame, which is one quad with a tiny texture. When it is sent a line, it prints the milliseconds that one
-// textured full-screen layer costs.
+// The yardstick for bench/run: a window of the game's size with nothing of the game in it. It prints one line when it
+// has been cleared, and another after its first frame, which is one quad with a tiny texture. When it is sent a line,
+// it prints the milliseconds that one textured full-screen layer costs.
 
 #include <algorithm>
 #include <chrono>
@@ -17,7 +17,9 @@ namespace {
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 constexpr int kTextureSide = 1024;
-constexpr int kFrames = 200;
+constexpr int kFrames = 100;
+/// Several, so that what every frame costs anyway is not put down to one layer.
+constexpr int kLayersInFrame = 6;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 out vec2 uv;
@@ -27,8 +29,8 @@ void main() {
 })";
 
 constexpr const char* kFragmentShader = R"(#version 300 es
-precision mediump float;
-uniform sampler2D picture;
+precision highp float;
+uniform highp sampler2D picture;
 uniform vec4 tint;
 in vec2 uv;
 out vec4 color;
@@ -77,8 +79,8 @@ void LoadTexture(int side) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
 }
 
-void DrawLayer() {
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+void DrawLayers(int count) {
+    for (int layer = 0; layer < count; ++layer) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glFinish();
 }
 
@@ -86,11 +88,11 @@ double MedianLayerMs() {
     std::vector<double> samples;
     for (int frame = 0; frame < kFrames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
-        DrawLayer();
+        DrawLayers(kLayersInFrame);
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(samples);
-    return samples[kFrames / 2];
+    return samples[kFrames / 2] / kLayersInFrame;
 }
 
 } // namespace
@@ -100,14 +102,19 @@ int main() {
         std::cerr << SDL_GetError() << '\n';
         return 1;
     }
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    std::cout << "cleared\n" << std::flush;
+
     PrepareLayer();
     LoadTexture(2);
-    DrawLayer();
+    DrawLayers(1);
     std::cout << "first frame\n" << std::flush;
 
     std::string line;
-    if (!std::getline(std::cin, line)) return 0; // the caller reads our memory now, or wants no more
-    LoadTexture(kTextureSide);
-    std::cout << MedianLayerMs() << '\n' << std::flush;
+    if (std::getline(std::cin, line)) { // until then the caller can read our memory
+        LoadTexture(kTextureSide);
+        std::cout << MedianLayerMs() << '\n' << std::flush;
+    }
     SDL_Quit();
 }

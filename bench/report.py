@@ -49,7 +49,8 @@ def first_line_ms(program, *arguments, prompt=""):
 
 def bare_window():
     with start("quillmere-bare-window") as process:
-        process.stdout.readline()
+        process.stdout.readline()  # cleared
+        process.stdout.readline()  # first frame
         peak_kib = int(Path(f"/proc/{process.pid}/status").read_text().split("VmHWM:")[1].split()[0])
         return peak_kib * 1024 / 1e6, float(ask(process, "\n"))
 

@@ -31,7 +31,9 @@ volatile std::sig_atomic_t stopAsked = 0;
 std::unique_ptr<Database> OpenDatabase(const std::string& path) {
     try {
         auto database = std::make_unique<Database>(path, Store::kSchema);
-        database->Execute("PRAGMA cache_size = -262144"); // in KiB: room for the indexes of a million players
+        // Room for a million players: read through a mapping, and written through the cache (in KiB).
+        database->Execute("PRAGMA mmap_size = 1073741824");
+        database->Execute("PRAGMA cache_size = -65536");
         // In pages. Only this can start the log afresh under steady load, and the checkpointer leaves it little to do.
         database->Execute("PRAGMA wal_autocheckpoint = 30000");
         return database;
