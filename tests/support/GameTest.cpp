@@ -103,8 +103,8 @@ void PrintTo(Color value, std::ostream* out) {
 } // namespace Quillmere
 
 #if __has_feature(address_sanitizer)
-// The graphics driver keeps memory for the life of the process. Once it is unloaded, the leak check can no longer see the
-// driver's pointers to that memory and would blame us for it; so nothing is ever unloaded.
+// The graphics driver keeps memory for the life of the process. Once it is unloaded, the leak check can no longer see
+// the driver's pointers to that memory and would blame us for it; so nothing is ever unloaded.
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
