@@ -42,15 +42,18 @@ TEST_F(Progression, OnlyWhatThePlayerHasCanBeSpent) {
     EXPECT_EQ(Figures().coinsSpent, 70);
 }
 
-TEST_F(Progression, ALowerCapCutsTheBalanceButEarningNeverDoes) {
-    Preset(kBalanceKey, 500);
-    StartWith({{"economy.balance_cap", 0}});
-    EXPECT_EQ(Prefs().GetInt(kBalanceKey, -1), 0);
+TEST_F(Progression, ACapOfZeroOrBelowIsNoCapAndALowerCapCutsTheBalance) {
+    const std::pair<int, int> caps[] = {{0, 510}, {-5, 510}, {300, 300}};
+    for (const auto& [cap, balance] : caps) {
+        Preset(kBalanceKey, 500);
+        StartWith({{"economy.balance_cap", cap}});
+        Currency().Earn(10, "test", "test");
+        EXPECT_EQ(Prefs().GetInt(kBalanceKey, -1), balance) << "a cap of " << cap;
 
-    Prefs().SetInt(kBalanceKey, 500);
-    Currency().Object().Destroy();
-    Economy::CurrencyManager::Ensure()->Earn(10, "test", "test");
-    EXPECT_EQ(Balance(), 500);
+        Restart();
+        Step(0.25);
+        EXPECT_EQ(Balance(), balance) << "a cap of " << cap << ", after a restart";
+    }
 }
 
 TEST_F(Progression, ScreensWatchTheBalanceAndSeeTheRealStreak) {

@@ -1,6 +1,7 @@
 #include "game/progression/economy/CurrencyManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::string_view kBalanceKey = "economy_brevins_balance";
 constexpr int kDefaultCap = 99'999'999;
+constexpr int kNoCap = std::numeric_limits<int>::max();
 constexpr std::string_view kUnknown = "unknown";
 
 /// The words in which a credit or a debit is reported.
@@ -71,7 +73,6 @@ void CurrencyManager::Earn(int amount, Note reason, Note source) {
     if (amount <= 0) return;
     const int before = _balance;
     const int after = Clamp(SaturatingAdd(before, amount), 0, _cap);
-    // Under a cap of 0 the loaded balance can stand above the cap, and a reward must not take it away.
     if (after <= before) return;
 
     _balance = after;
@@ -102,8 +103,10 @@ void CurrencyManager::ClampToCap() {
     _balance = Clamp(_balance, 0, _cap);
 }
 
+// A cap of 0 or below is taken for no cap: one mistaken remote value must not erase every player's savings.
 void CurrencyManager::ApplyRC() {
-    _cap = std::max(0, ConfigAccess::GetInt(Config::Keys::kBalanceCap, kDefaultCap));
+    const int cap = ConfigAccess::GetInt(Config::Keys::kBalanceCap, kDefaultCap);
+    _cap = cap > 0 ? cap : kNoCap;
 }
 
 void CurrencyManager::OnRCUpdated() {
@@ -114,7 +117,7 @@ void CurrencyManager::OnRCUpdated() {
 
 void CurrencyManager::LoadState() {
     _balance = Prefs().GetInt(kBalanceKey);
-    if (_cap > 0) ClampToCap();
+    ClampToCap();
 }
 
 void CurrencyManager::SaveState() const {

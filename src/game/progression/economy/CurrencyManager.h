@@ -57,6 +57,7 @@ private:
     void SaveState() const;
 
     int _balance = 0;
+    /// The largest balance allowed; a configured cap of 0 or below allows any.
     int _cap = 0;
 };
 
