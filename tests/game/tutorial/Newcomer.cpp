@@ -1,5 +1,7 @@
 #include "game/tutorial/Newcomer.h"
 
+#include <algorithm>
+
 #include "engine/locale/Locale.h"
 #include "engine/scene/Scenes.h"
 #include "game/foundation/SceneNames.h"
@@ -10,6 +12,10 @@ namespace Quillmere {
 namespace {
 
 constexpr double kPatienceSeconds = 400;
+
+std::string CardTitle(std::string_view name) {
+    return Locale().Get("Tutorial", fmt::format("{}_title", name), name);
+}
 
 bool IsEnabled(std::string_view button) {
     return Driver::Locate(button).value().interactable.value();
@@ -79,7 +85,11 @@ void Newcomer::ConfirmFromPauseMenu(std::string_view button) {
 }
 
 bool Newcomer::ShowsCard(std::string_view name) {
-    return TextOf("TutorialPopup/Title") == Locale().Get("Tutorial", fmt::format("{}_title", name), name);
+    return TextOf("TutorialPopup/Title") == CardTitle(name);
+}
+
+bool Newcomer::HasRead(std::string_view name) const {
+    return std::ranges::find(cardsRead, CardTitle(name)) != cardsRead.end();
 }
 
 std::optional<Newcomer::Manager::Step> Newcomer::CurrentStep() {

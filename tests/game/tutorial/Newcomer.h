@@ -31,6 +31,7 @@ protected:
     void ConfirmFromPauseMenu(std::string_view button);
 
     static bool ShowsCard(std::string_view name);
+    bool HasRead(std::string_view name) const;
     static std::optional<Manager::Step> CurrentStep();
     static Ref<VehicleController> WaitingVehicle();
     static bool IsInMenu();

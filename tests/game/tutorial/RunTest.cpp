@@ -21,6 +21,10 @@ constexpr int kSeedGroups = 4;
 /// A group of seeds, and whether the red-light offender is reported.
 class AnyNewcomer : public Newcomer, public testing::WithParamInterface<std::tuple<int, bool>> {};
 
+/// A remote configuration of the jam detector, and the language of the game.
+class NewcomerUnderJamSettings : public Newcomer,
+                                 public testing::WithParamInterface<std::tuple<Json::Members, const char*>> {};
+
 /// Breaks off a run at one card, both while it is shown and just after it.
 class InterruptedNewcomer : public Newcomer, public testing::WithParamInterface<std::tuple<const char*, bool>> {
 protected:
@@ -64,6 +68,22 @@ TEST_P(AnyNewcomer, GoesFromAFirstStartThroughEveryLessonToTheReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AnyNewcomer, testing::Combine(testing::Range(1, kSeedGroups + 1), testing::Bool()));
+
+TEST_P(NewcomerUnderJamSettings, StillLearnsWhatAJamCostsAndGetsTheReward) {
+    const auto& [jamSettings, language] = GetParam();
+    Configure(jamSettings);
+    Preset("language", language);
+    StartFromMenu();
+    PlayToMenu();
+    EXPECT_TRUE(HasRead("congestion"));
+    EXPECT_TRUE(HasRead("congestion_loss"));
+    EXPECT_EQ(Balance(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Configured, NewcomerUnderJamSettings,
+                         testing::Combine(testing::Values(Json::Members{}, Json::Members{{"congestion.enabled", 0}},
+                                                          Json::Members{{"congestion.penalty", 0}}),
+                                          testing::Values("en-US", "es-ES")));
 
 TEST_F(Newcomer, FightingTheJamStillEndsInTheReward) {
     StartFromMenu();

@@ -48,7 +48,7 @@ void CongestionManager::NotifySpawnSucceeded() {
 }
 
 void CongestionManager::NotifySpawnBlocked() {
-    if (_enabledFlag) TryStartCounter();
+    if (IsEnabled()) TryStartCounter();
 }
 
 bool CongestionManager::AllLanesBlockedOrUnsafe() {
@@ -74,7 +74,7 @@ void CongestionManager::OnCreate() {
 
 void CongestionManager::OnUpdate() {
     const auto road = Find<LaneManager>();
-    if (!_enabledFlag || _counterRunning || _cooldown.IsRunning() || !road || road->lanes.empty()) return;
+    if (!IsEnabled() || _counterRunning || _cooldown.IsRunning() || !road || road->lanes.empty()) return;
     if (!AllLanesBlockedOrUnsafe()) {
         _allBlockedSince = -1;
         return;
@@ -105,7 +105,7 @@ Routine CongestionManager::CountDown() {
 
     _counterRunning = false;
     GameFeedbackManager::HideCongestionCounter();
-    if (_penalty == 0) co_return Analytics::Track(Events::CounterStop, {{"result", "cleared"}});
+    if (Penalty() == 0) co_return Analytics::Track(Events::CounterStop, {{"result", "cleared"}});
     ApplyPenalty();
     StartCooldown();
 }
@@ -118,13 +118,14 @@ void CongestionManager::CancelCounter(std::string_view reason) {
 }
 
 void CongestionManager::ApplyPenalty() const {
+    const int penalty = Penalty();
     if (const auto reputation = ReputationManager::Instance()) {
-        for (int point = 0; point < std::min(_penalty, kHeaviestPenalty); ++point) reputation->ApplyCongestionPenalty();
+        for (int point = 0; point < std::min(penalty, kHeaviestPenalty); ++point) reputation->ApplyCongestionPenalty();
     }
     if (TutorialHooks& tutorial = TutorialHooks::Current(); tutorial.IsRunning())
         Guarded([&] { tutorial.NotifyLaneOvercrowding(-1, 0); });
     GameFeedbackManager::ShowJamPenalty();
-    Analytics::Track(Events::Penalty, {{"penalty", _penalty}});
+    Analytics::Track(Events::Penalty, {{"penalty", penalty}});
 }
 
 void CongestionManager::StartCooldown() {
@@ -137,6 +138,14 @@ void CongestionManager::Reset() {
     CancelCounter("match_ended");
     _cooldown.Stop();
     _allBlockedSince = -1;
+}
+
+bool CongestionManager::IsEnabled() const {
+    return _enabledFlag || TutorialHooks::Current().IsRunning();
+}
+
+int CongestionManager::Penalty() const {
+    return TutorialHooks::Current().IsRunning() ? std::max(1, _penalty) : _penalty;
 }
 
 void CongestionManager::RenderJamHud(float seconds) {

@@ -29,6 +29,9 @@ private:
     void StartCooldown();
     void Reset();
     static void RenderJamHud(float seconds);
+    /// A tutorial run teaches what a jam costs, so it has the detector, and a penalty, whatever the configuration.
+    bool IsEnabled() const;
+    int Penalty() const;
 
     bool _enabledFlag = true;
     int _counterSeconds = 10;

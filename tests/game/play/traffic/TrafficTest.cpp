@@ -48,13 +48,18 @@ protected:
         Find<VehiclePrefabCatalog>()->vehiclePrefabs = {Template::FromJson("Rigged", taxi)};
     }
 
-    void FillRoad() {
+    /// Jams the one lane on green with vehicles that wait long at the line.
+    void JamRoad() {
         ForceLights({Green, Red, Red});
         for (int i = 0; i < 4; ++i) {
             Step(1.5);
             const auto vehicle = Spawn(kLeft);
             vehicle->minCheckpointWait = vehicle->maxCheckpointWait = 100;
         }
+    }
+
+    void FillRoad() {
+        JamRoad();
         ASSERT_TRUE(StepUntil([] { return CongestionManager::Instance()->IsCounting(); }, 2));
     }
 };
@@ -213,6 +218,18 @@ TEST_F(Traffic, AJamCostsAPointUnlessThePlayerClearsIt) {
     Step(12);
     EXPECT_EQ(Reputation(), 19);
     EXPECT_EQ(Events("congestion_counter_stop").back()["reason"], Json("lanes_free"));
+}
+
+TEST_F(Traffic, OutsideTheTutorialTheConfigurationCanSpareAJam) {
+    for (const Json::Members& settings : {Json::Members{{"congestion.enabled", 0}}, {{"congestion.penalty", 0}}}) {
+        options.online.remoteConfig.reset();
+        Configure(settings);
+        StartQuietMatch();
+        JamRoad();
+        Step(15);
+        EXPECT_EQ(Reputation(), 20) << settings.front().first;
+        Quit();
+    }
 }
 
 TEST_F(Traffic, AJamCountdownDoesNotFollowThePlayerIntoTheMenu) {
