@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/foundation/analytics/Analytics.h"
 #include "game/foundation/analytics/AnalyticsEvents.h"
+#include "game/foundation/localization/UiText.h"
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/play/MatchState.h"
 #include "game/play/TutorialHooks.h"
@@ -151,8 +152,9 @@ int CongestionManager::Penalty() const {
 void CongestionManager::RenderJamHud(float seconds) {
     const auto popups = GameFeedbackUI::Instance();
     if (!popups) return;
-    const std::string detail = ReplaceAll(FormatFixed(seconds, 1), ".", ",") + " segundos para la penalización";
-    popups->ShowTopPersistent(GameFeedbackUI::FeedbackType::Jam, "¡Atasco!", detail);
+    const std::string detail = UiText("warning_jam_countdown", "{seconds} segundos para la penalización");
+    popups->ShowTopPersistent(GameFeedbackUI::FeedbackType::Jam, UiText("warning_jam_title", "¡Atasco!"),
+                              ReplaceAll(detail, "{seconds}", ReplaceAll(FormatFixed(seconds, 1), ".", ",")));
 }
 
 } // namespace Quillmere

@@ -159,7 +159,7 @@ TEST_F(Accident, AFreeVehicleInFrontBlocksTheTruckUntilItHasLeft) {
     Step(6);
     Ram();
     HoldButton();
-    EXPECT_TRUE(TextOf(kLabel).starts_with("LANE BLOCKED\n"));
+    EXPECT_EQ(TextOf(kLabel), "LANE BLOCKED\nTRY AGAIN");
     EXPECT_EQ(Progress(), 0);
     Step(1.8);
     EXPECT_TRUE(TextOf(kLabel).starts_with("HOLD"));

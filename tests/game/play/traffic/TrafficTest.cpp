@@ -205,7 +205,7 @@ TEST_F(Traffic, AnEmergencyComesEvenOnRedWithTimeForTheVehiclesAhead) {
 TEST_F(Traffic, AJamCostsAPointUnlessThePlayerClearsIt) {
     StartQuietMatch();
     FillRoad();
-    EXPECT_TRUE(StepUntil([] { return ShowsText("9,5 segundos para la penalización"); }, 1));
+    EXPECT_TRUE(StepUntil([] { return ShowsText("9,5 seconds until the penalty"); }, 1));
     Step(10);
     EXPECT_EQ(Reputation(), 19);
 
@@ -218,6 +218,18 @@ TEST_F(Traffic, AJamCostsAPointUnlessThePlayerClearsIt) {
     Step(12);
     EXPECT_EQ(Reputation(), 19);
     EXPECT_EQ(Events("congestion_counter_stop").back()["reason"], Json("lanes_free"));
+}
+
+TEST_F(Traffic, TheJamCountdownSpeaksTheGamesLanguage) {
+    for (const auto [language, title, detail] : {std::tuple{"en-US", "Traffic jam!", "seconds until the penalty"},
+                                                 {"es-ES", "¡Atasco!", "segundos para la penalización"}}) {
+        Preset("language", language);
+        StartQuietMatch();
+        FillRoad();
+        EXPECT_TRUE(StepUntil([&] { return ShowsText(detail); }, 1)) << language;
+        EXPECT_EQ(TextOf("TopMainText"), title);
+        Quit();
+    }
 }
 
 TEST_F(Traffic, OutsideTheTutorialTheConfigurationCanSpareAJam) {

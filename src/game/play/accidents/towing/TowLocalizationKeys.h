@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-/// The tow button's entries in the table "UI". No text shows `Cancelled` or `RetryHint`.
+/// The tow button's entries in the table "UI". No text shows `Cancelled`.
 namespace Quillmere::TowLocalizationKeys {
 
 inline constexpr std::string_view HoldToCall = "tow_hold_to_call";

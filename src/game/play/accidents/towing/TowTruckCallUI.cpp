@@ -135,12 +135,12 @@ std::string_view TowTruckCallUI::KeyOfFailure(std::string_view reason) {
 
 void TowTruckCallUI::OnCallFailed(std::string_view reason) {
     const std::string_view key = KeyOfFailure(reason);
-    ShowResult(key, ToUpper(key), "\nINTENTA OTRA VEZ", failMessageDuration);
+    ShowResult(key, ToUpper(key), failMessageDuration, true);
     if (key == LABEL_NO_ACCIDENTS_KEY) RefreshVisibilityAfter(failMessageDuration);
 }
 
 void TowTruckCallUI::OnCallSucceeded() {
-    ShowResult(LABEL_SUCCESS_KEY, "GRUA EN CAMINO", "", successMessageDuration);
+    ShowResult(LABEL_SUCCESS_KEY, "GRUA EN CAMINO", successMessageDuration);
     FlashSuccess();
     RefreshVisibility();
     RefreshVisibilityAfter(successMessageDuration);
@@ -157,9 +157,13 @@ void TowTruckCallUI::ShowProgressLabel(int percent) {
     }
 }
 
-void TowTruckCallUI::ShowResult(std::string_view key, std::string fallback, std::string_view suffix, float seconds) {
+void TowTruckCallUI::ShowResult(std::string_view key, std::string fallback, float seconds, bool withRetryLine) {
     _shownPercent.reset();
-    label->Bind([key, fallback = std::move(fallback), suffix] { return UiText(key, fallback).append(suffix); });
+    label->Bind([key, fallback = std::move(fallback), withRetryLine] {
+        std::string text = UiText(key, fallback);
+        if (withRetryLine) text.append("\n").append(UiText(LABEL_RETRY_KEY, "INTENTA OTRA VEZ"));
+        return text;
+    });
     _labelRevert.Stop();
     _labelRevert = After(Seconds(seconds), [this] { ShowProgressLabel(kEmptyBar); });
 }

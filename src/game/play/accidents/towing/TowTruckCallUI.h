@@ -89,7 +89,8 @@ private:
     void OnCallSucceeded();
     static std::string_view KeyOfFailure(std::string_view reason);
     void ShowProgressLabel(int percent);
-    void ShowResult(std::string_view key, std::string fallback, std::string_view suffix, float seconds);
+    /// A failure adds a line that asks for another try.
+    void ShowResult(std::string_view key, std::string fallback, float seconds, bool withRetryLine = false);
     void SetButtonColor(Color color) const;
     void FadeFlash();
     void RefreshVisibility();

@@ -35,7 +35,7 @@ void TowTruckCallUI::OnPointerDown(const PointerEvent& /*event*/) {
         Log::InfoIf(debugLogs, "[TowTruckCallUI] PointerDown -> BeginHold");
         _manager->BeginHold();
     } else {
-        ShowResult(LABEL_GENERIC_FAIL_KEY, "NO DISPONIBLE", "", failMessageDuration);
+        ShowResult(LABEL_GENERIC_FAIL_KEY, "NO DISPONIBLE", failMessageDuration);
         Log::WarningIf(debugLogs, "[TowTruckCallUI] PointerDown sin manager");
     }
 }
