@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/ScriptedPlayer.h"
 #include "engine/scene/Scenes.h"
 #include "game/play/traffic/CongestionManager.h"
 #include "game/play/traffic/lights/TrafficLightLaneUI.h"
@@ -139,6 +140,40 @@ TEST_F(Traffic, NobodyComesOnAmberAndThoseWhoWaitOnRedComeOnGreen) {
     ForceLights({Red, Green, Red});
     Step(0.3);
     EXPECT_EQ(Find<VehicleController>()->currentLane, kCentre);
+}
+
+TEST_F(Traffic, VehiclesHeldAtRedComeOutOneAfterAnotherAtGreen) {
+    const Json every4s = PerLane(4000, 4000, 4000);
+    Configure({{"traffic_lights.red_min_s", 20},
+               {"traffic_lights.red_max_s", 20},
+               {"traffic_lights.green_min_s", 6},
+               {"traffic_lights.green_max_s", 6},
+               {"traffic_lights.amber_s", 1},
+               {"spawn.per_lane.delay_min_ms", every4s},
+               {"spawn.per_lane.delay_max_ms", every4s}});
+    StartMatch();
+    ScriptedPlayer player(*driver);
+    const auto playUntilCentreIs = [&](TrafficLightManager::TLState state) {
+        const double end = Clock().GameSeconds() + 30;
+        while (TrafficLightManager::StateOf(kCentre) != state && Clock().GameSeconds() < end) player.Move();
+        return TrafficLightManager::StateOf(kCentre) == state;
+    };
+    ASSERT_TRUE(playUntilCentreIs(Red));
+    ASSERT_TRUE(playUntilCentreIs(Green));
+    const int held = Spawner().QueuedVehicleCount(kCentre);
+
+    std::set<int> inLane;
+    player.beforeMove = [&] {
+        ForEach<VehicleController>([&](auto& vehicle) {
+            if (vehicle.currentLane == kCentre) inLane.insert(vehicle.Id());
+        });
+    };
+    player.beforeMove();
+    const int before = Count(inLane);
+    player.Play(4);
+    const int released = held - Spawner().QueuedVehicleCount(kCentre);
+    EXPECT_GE(released, 3);
+    EXPECT_GE(Count(inLane) - before, released) << "Every vehicle that leaves the queue comes onto the road";
 }
 
 TEST_F(Traffic, OnlyAVehicleSentThroughRedIsGuiltyOfRunningIt) {

@@ -56,13 +56,14 @@ Routine VehicleSpawner::ProcessTrafficLightQueue(int laneIndex) {
     while (true) {
         co_await Seconds(kLightPollSeconds);
         while (!queue.empty() && IsTrafficLightGreen(laneIndex)) {
-            const Template prefab = std::move(queue.front());
-            queue.pop_front();
+            // The vehicle let go before may still be in the way: the next one waits for it, or for the next green.
             const LaneData* lane = LaneAt(laneIndex);
             if (!lane || !HasRoom(*lane)) {
-                LogVerbose("Carril {} ya no es seguro, descartando vehículo de cola", laneIndex + 1);
+                co_await Seconds(kLightPollSeconds);
                 continue;
             }
+            const Template prefab = std::move(queue.front());
+            queue.pop_front();
             SpawnVehicleInLane(prefab, *lane);
             LogVerbose("Spawneado {} de cola en carril {}", prefab.Name(), laneIndex + 1);
             co_await Seconds(_spawnRandom.Range(kShortestReleaseGapSeconds, kLongestReleaseGapSeconds));
