@@ -10,7 +10,7 @@
 #include "game/play/accidents/AccidentController.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/inspection/ScoreManager.h"
-#include "game/play/traffic/lanes/LaneManager.h"
+#include "game/play/lanes/LaneManager.h"
 #include "game/progression/economy/CurrencyManager.h"
 #include "game/tutorial/TutorialManager.h"
 

@@ -4,7 +4,7 @@
 
 #include "drive/Driver.h"
 #include "engine/Engine.h"
-#include "game/play/traffic/lanes/LaneManager.h"
+#include "game/play/lanes/LaneManager.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"
 #include "game/play/vehicles/HumoParticulas.h"
 #include "game/play/vehicles/VehicleController.h"

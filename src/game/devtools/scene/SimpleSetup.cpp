@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "game/play/inspection/CheckpointManager.h"
+#include "game/play/lanes/LaneManager.h"
 #include "game/play/match/GameManager.h"
-#include "game/play/traffic/lanes/LaneManager.h"
 #include "game/play/traffic/spawning/VehicleSpawner.h"
 
 namespace Quillmere {

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/play/traffic/lanes/LaneManager.h"
+#include "game/play/lanes/LaneManager.h"
 
 namespace Quillmere {
 

@@ -12,7 +12,7 @@
 #include "game/play/TutorialHooks.h"
 #include "game/play/hud/feedback/GameFeedbackManager.h"
 #include "game/play/inspection/ReputationManager.h"
-#include "game/play/traffic/lanes/LaneManager.h"
+#include "game/play/lanes/LaneManager.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"
 
 namespace Quillmere {

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "game/play/emergencies/VehicleSpecialTimer.h"
-#include "game/play/traffic/lanes/LaneManager.h"
+#include "game/play/lanes/LaneManager.h"
 #include "game/play/vehicles/VehicleController.h"
 
 namespace Quillmere {

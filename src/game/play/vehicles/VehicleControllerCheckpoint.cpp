@@ -10,7 +10,7 @@
 #include "game/play/inspection/CheckpointManager.h"
 #include "game/play/inspection/ModalManager.h"
 #include "game/play/inspection/ReputationManager.h"
-#include "game/play/traffic/lanes/LaneManager.h"
+#include "game/play/lanes/LaneManager.h"
 #include "game/play/vehicles/TimeoutPopup.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/Denunciable.h"

@@ -13,7 +13,7 @@
 #include "game/foundation/config/GameConfigManager.h"
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/foundation/services/RandomService.h"
-#include "game/play/traffic/lanes/LaneManager.h"
+#include "game/play/lanes/LaneManager.h"
 
 namespace Quillmere {
 

@@ -1,7 +1,7 @@
-#include "game/play/traffic/lanes/CheckpointPositionAdjuster.h"
+#include "game/play/lanes/CheckpointPositionAdjuster.h"
 
 #include "engine/Engine.h"
-#include "game/play/traffic/lanes/LaneManager.h"
+#include "game/play/lanes/LaneManager.h"
 
 namespace Quillmere {
 

@@ -1,4 +1,4 @@
-#include "game/play/traffic/lanes/LaneManager.h"
+#include "game/play/lanes/LaneManager.h"
 
 #include <algorithm>
 
