@@ -10,7 +10,7 @@
 #include "game/play/hud/GameHUDManager.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/match/GameManager.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/TipoDenuncia.h"
 

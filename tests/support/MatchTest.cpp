@@ -4,7 +4,7 @@
 #include "engine/storage/Files.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/inspection/ScoreManager.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "online/store/Protocol.h"
 
 namespace Quillmere {

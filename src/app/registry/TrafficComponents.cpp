@@ -3,9 +3,9 @@
 #include "game/play/emergencies/VehicleSpecialSirenController.h"
 #include "game/play/lanes/CheckpointPositionAdjuster.h"
 #include "game/play/lanes/LaneManager.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/traffic/lights/TrafficLightLaneUI.h"
 #include "game/play/traffic/lights/TrafficLightsUIBinder.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/VehiclePrefabCatalog.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "game/foundation/config/ConfigKeys.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/spawning/VehicleSpawner.h"
 
 namespace Quillmere::Tutorial::SpawnerAPI {
 

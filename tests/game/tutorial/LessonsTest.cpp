@@ -3,8 +3,8 @@
 #include "engine/locale/Locale.h"
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/play/inspection/ReputationManager.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/TimeoutPopup.h"
 #include "game/tutorial/Newcomer.h"
 

@@ -11,7 +11,7 @@
 #include "game/devtools/scene/SimpleSetup.h"
 #include "game/devtools/scene/TempSpriteGenerator.h"
 #include "game/foundation/ui/FontManager.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/VehiclePrefabCatalog.h"
 
 namespace Quillmere {

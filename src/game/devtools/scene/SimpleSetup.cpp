@@ -4,7 +4,7 @@
 #include "game/play/inspection/CheckpointManager.h"
 #include "game/play/lanes/LaneManager.h"
 #include "game/play/match/GameManager.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/spawning/VehicleSpawner.h"
 
 namespace Quillmere {
 

@@ -10,7 +10,7 @@
 #include "game/play/hud/feedback/GameFeedbackManager.h"
 #include "game/play/lanes/LaneManager.h"
 #include "game/play/match/GameManager.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/VehicleData.h"
 #include "game/progression/missions/MissionsService.h"

@@ -6,8 +6,8 @@
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/play/hud/GameHUDManager.h"
 #include "game/play/match/GameManager.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/traffic/CongestionManager.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
 
 namespace Quillmere {
 

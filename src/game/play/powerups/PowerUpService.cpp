@@ -8,7 +8,7 @@
 #include "game/play/powerups/PowerUpResolver.h"
 #include "game/play/powerups/RadarDetector.h"
 #include "game/play/powerups/ReputationTempBoostService.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "game/progression/shop/ShopService.h"
 
 namespace Quillmere::PowerUps {

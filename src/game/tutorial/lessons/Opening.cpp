@@ -1,6 +1,6 @@
 // The welcome, a clean vehicle to let through, and a smoking one to report.
 
-#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/HumoParticulas.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/TipoDenuncia.h"

@@ -4,7 +4,7 @@
 #include "game/play/emergencies/VehicleSpecialTimer.h"
 #include "game/play/emergencies/overlay/SpecialTimerManager.h"
 #include "game/play/emergencies/overlay/SpecialTimerUI.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/papers/VehicleData.h"
 #include "support/MatchTest.h"
 

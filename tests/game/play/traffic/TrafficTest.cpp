@@ -4,9 +4,9 @@
 
 #include "drive/ScriptedPlayer.h"
 #include "engine/scene/Scenes.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/traffic/CongestionManager.h"
 #include "game/play/traffic/lights/TrafficLightLaneUI.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/VehicleLightsController.h"
 #include "game/play/vehicles/VehiclePrefabCatalog.h"
 #include "support/MatchTest.h"

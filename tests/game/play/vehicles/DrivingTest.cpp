@@ -1,5 +1,5 @@
 #include "engine/physics/Collider.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/TimeoutPopup.h"
 #include "game/play/vehicles/VehiclePrefabCatalog.h"
 #include "support/MatchTest.h"

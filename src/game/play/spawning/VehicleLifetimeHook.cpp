@@ -1,6 +1,6 @@
-#include "game/play/traffic/spawning/VehicleLifetimeHook.h"
+#include "game/play/spawning/VehicleLifetimeHook.h"
 
-#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/spawning/VehicleSpawner.h"
 
 namespace Quillmere {
 

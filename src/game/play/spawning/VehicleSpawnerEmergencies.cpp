@@ -7,7 +7,7 @@
 #include "game/foundation/analytics/Analytics.h"
 #include "game/play/emergencies/EmergencyTimerManager.h"
 #include "game/play/emergencies/VehicleSpecialSirenController.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/VehicleData.h"
 

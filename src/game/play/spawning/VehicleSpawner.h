@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 #include "game/play/lanes/LaneManager.h"
-#include "game/play/traffic/spawning/EmergencyRules.h"
+#include "game/play/spawning/EmergencyRules.h"
 
 namespace Quillmere {
 

@@ -1,4 +1,4 @@
-#include "game/play/traffic/spawning/EmergencyRules.h"
+#include "game/play/spawning/EmergencyRules.h"
 
 #include <algorithm>
 

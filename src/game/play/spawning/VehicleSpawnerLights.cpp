@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "game/foundation/analytics/Analytics.h"
 #include "game/foundation/analytics/AnalyticsEvents.h"
+#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"
-#include "game/play/traffic/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/papers/Denunciable.h"
 
 namespace Quillmere {

@@ -1,4 +1,4 @@
-#include "game/play/traffic/spawning/VehicleSpawner.h"
+#include "game/play/spawning/VehicleSpawner.h"
 
 #include <algorithm>
 
