@@ -1,4 +1,4 @@
-#include "game/play/vehicles/VehicleComponentBundle.h"
+#include "game/play/spawning/VehicleComponentBundle.h"
 
 #include "game/play/emergencies/VehicleSpecialSirenController.h"
 #include "game/play/glow/VehicleGlowController.h"
