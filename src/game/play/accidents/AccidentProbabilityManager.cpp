@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "game/foundation/config/ConfigAccess.h"
+#include "game/play/DayNightManager.h"
 #include "game/play/MatchState.h"
-#include "game/play/traffic/DayNightManager.h"
 #include "game/play/vehicles/VehicleController.h"
 
 namespace Quillmere::Accidents::AccidentProbabilityManager {

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/play/DayNightManager.h"
 #include "game/play/hud/GameHUDManager.h"
-#include "game/play/traffic/DayNightManager.h"
 
 namespace Quillmere {
 

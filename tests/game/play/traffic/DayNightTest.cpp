@@ -1,5 +1,5 @@
 #include "engine/render/ColorGrading.h"
-#include "game/play/traffic/DayNightManager.h"
+#include "game/play/DayNightManager.h"
 #include "support/MatchTest.h"
 
 namespace Quillmere {

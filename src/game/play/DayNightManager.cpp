@@ -1,4 +1,4 @@
-#include "game/play/traffic/DayNightManager.h"
+#include "game/play/DayNightManager.h"
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
