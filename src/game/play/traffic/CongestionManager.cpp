@@ -95,16 +95,17 @@ void CongestionManager::TryStartCounter() {
 
 Routine CongestionManager::CountDown() {
     int remainingMs = SaturatingMultiply(_counterSeconds, kMsPerSecond);
-    RenderJamHud(ToSeconds(remainingMs));
+    // The banner waits for the first check: a blocked spawn on a road that is not jammed starts a countdown that the
+    // check cancels at once, and over and over while every lane is red.
     while (remainingMs > 0) {
         co_await Seconds(ToSeconds(kTickMs));
         remainingMs = std::max(0, remainingMs - kTickMs);
-        RenderJamHud(ToSeconds(remainingMs));
         if (!AllLanesBlockedOrUnsafe()) co_return CancelCounter("lanes_free");
+        RenderJamHud(ToSeconds(remainingMs));
         if (remainingMs % kMsPerSecond == 0) Analytics::Track(Events::CounterTick, {{"remaining_ms", remainingMs}});
     }
 
-    _counterRunning = false;
+    _counterRunning = _bannerShown = false;
     GameFeedbackManager::HideCongestionCounter();
     if (Penalty() == 0) co_return Analytics::Track(Events::CounterStop, {{"result", "cleared"}});
     ApplyPenalty();
@@ -114,6 +115,7 @@ Routine CongestionManager::CountDown() {
 void CongestionManager::CancelCounter(std::string_view reason) {
     if (!std::exchange(_counterRunning, false)) return;
     _counter.Stop();
+    _bannerShown = false;
     if (GameFeedbackUI::Instance()) GameFeedbackManager::HideCongestionCounter();
     Analytics::Track(Events::CounterStop, {{"result", "canceled"}, {"reason", reason}});
 }
@@ -151,7 +153,8 @@ int CongestionManager::Penalty() const {
 
 void CongestionManager::RenderJamHud(float seconds) {
     const auto popups = GameFeedbackUI::Instance();
-    if (!popups) return;
+    _bannerShown = popups && !popups->IsTopTimedShowing();
+    if (!_bannerShown) return;
     const std::string detail = UiText("warning_jam_countdown", "{seconds} segundos para la penalización");
     popups->ShowTopPersistent(GameFeedbackUI::FeedbackType::Jam, UiText("warning_jam_title", "¡Atasco!"),
                               ReplaceAll(detail, "{seconds}", ReplaceAll(FormatFixed(seconds, 1), ".", ",")));

@@ -16,6 +16,8 @@ public:
     void NotifySpawnBlocked();
 
     bool IsCounting() const { return _counterRunning; }
+    /// A countdown has outlasted its first check, and its banner is on the screen.
+    bool IsCountdownShown() const { return _counterRunning && _bannerShown; }
     static bool AllLanesBlockedOrUnsafe();
 
 private:
@@ -28,7 +30,8 @@ private:
     void ApplyPenalty() const;
     void StartCooldown();
     void Reset();
-    static void RenderJamHud(float seconds);
+    /// Gives way to a timed top popup, and comes back at a tick after it.
+    void RenderJamHud(float seconds);
     /// A tutorial run teaches what a jam costs, so it has the detector, and a penalty, whatever the configuration.
     bool IsEnabled() const;
     int Penalty() const;
@@ -39,6 +42,7 @@ private:
     int _penalty = 1;
 
     bool _counterRunning = false;
+    bool _bannerShown = false;
     /// When the present jam was first seen; negative without one.
     float _allBlockedSince = -1;
     RoutineHandle _counter;

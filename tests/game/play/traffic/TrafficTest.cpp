@@ -17,6 +17,8 @@ namespace {
 using enum TrafficLightManager::TLState;
 using testing::ElementsAre;
 
+constexpr std::string_view kJamBannerText = "seconds until the penalty";
+
 class Traffic : public Match {
 protected:
     static VehicleSpawner& Spawner() { return *Find<VehicleSpawner>(); }
@@ -253,6 +255,39 @@ TEST_F(Traffic, AJamCostsAPointUnlessThePlayerClearsIt) {
     Step(12);
     EXPECT_EQ(Reputation(), 19);
     EXPECT_EQ(Events("congestion_counter_stop").back()["reason"], Json("lanes_free"));
+}
+
+TEST_F(Traffic, OnlyACountdownThatOutlastsItsFirstCheckShowsItsBanner) {
+    StartQuietMatch();
+    ForceLights({Red, Red, Red});
+    for (const int lane : {kLeft, kCentre, kRight}) {
+        const auto vehicle = Spawn(lane);
+        Step(0.2);
+        vehicle->maxSpeed = vehicle->currentSpeed = 0; // it keeps its spawn point taken
+    }
+    SpawnInCentreEvery(100);
+    int framesShown = 0;
+    for (int frame = 0; frame < 300; ++frame) framesShown += (Step(), ShowsText(kJamBannerText));
+    EXPECT_EQ(framesShown, 0);
+    ASSERT_GT(Events("congestion_counter_start").size(), 3U);
+    EXPECT_EQ(Events("congestion_counter_stop").back()["reason"], Json("lanes_free"));
+
+    ForceLights({Green, Red, Red});
+    ASSERT_TRUE(StepUntil([] { return ShowsText(kJamBannerText); }, 2));
+    for (int frame = 0; frame < 120; ++frame) framesShown += (Step(), ShowsText(kJamBannerText));
+    EXPECT_EQ(framesShown, 120);
+}
+
+TEST_F(Traffic, AJamCountdownLeavesOtherTopMessagesTheirTime) {
+    StartQuietMatch();
+    FillRoad();
+    ASSERT_TRUE(StepUntil([] { return ShowsText(kJamBannerText); }, 1));
+    const auto isWaiting = [](const VehicleController& vehicle) { return vehicle.isInCheckpoint; };
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(FindIf<VehicleController>(isWaiting)); }));
+    FindIf<VehicleController>(isWaiting)->ForceRestartCheckpointTimer(0.1f);
+    ASSERT_TRUE(StepUntil([] { return ShowsText("LEFT UNCHECKED"); }, 1));
+    Step(2);
+    EXPECT_TRUE(ShowsText("LEFT UNCHECKED"));
 }
 
 TEST_F(Traffic, TheJamCountdownSpeaksTheGamesLanguage) {

@@ -19,6 +19,7 @@ public:
     void ShowUntilHidden();
     void Hide();
     bool IsShowing() const { return _showing; }
+    bool IsTimed() const { return _animation.IsRunning(); }
 
 private:
     Routine Play(FeedbackTimings timings);

@@ -230,6 +230,10 @@ void GameFeedbackUI::HideTopFeedback() {
     _panels->top->Fill(successSprite, {}, {}, successColor);
 }
 
+bool GameFeedbackUI::IsTopTimedShowing() const {
+    return _panels->topFader.IsTimed();
+}
+
 void GameFeedbackUI::ShowCorrectDecision(std::string_view details, std::string_view pointsText,
                                          std::string_view rightText, const std::optional<std::string>& customTitle) {
     if (const auto& panel = _panels->bottom) {

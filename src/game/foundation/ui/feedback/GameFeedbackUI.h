@@ -51,6 +51,8 @@ public:
     void ShowLaneOvercrowdingWarning(int lane, int vehicleCount);
     void ShowVehicleTimeoutWarning(std::string_view brand, std::string_view model);
     void HideTopFeedback();
+    /// A timed top popup is fading in, holding or fading out.
+    bool IsTopTimedShowing() const;
 
     // The bottom panel.
     void ShowCorrectDecision(std::string_view details, std::string_view pointsText, std::string_view rightText,

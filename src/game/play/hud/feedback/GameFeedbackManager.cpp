@@ -60,7 +60,9 @@ void ShowCongestionCounter(int remainingSeconds) {
 }
 
 void HideCongestionCounter() {
-    if (const auto popups = GameFeedbackUI::Instance()) popups->HideTopFeedback();
+    // A timed message has taken the counter's place, and must be left its time.
+    if (const auto popups = GameFeedbackUI::Instance(); popups && !popups->IsTopTimedShowing())
+        popups->HideTopFeedback();
 }
 
 void ShowLaneOvercrowdingPenalty(int lane, int vehicleCount) {

@@ -24,6 +24,7 @@ void ShowReputationRecovery();
 
 void ShowJamPenalty();
 void ShowCongestionCounter(int remainingSeconds);
+/// Leaves a timed top popup alone.
 void HideCongestionCounter();
 void ShowLaneOvercrowdingPenalty(int lane, int vehicleCount);
 
