@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Singleton.h"
 #include "game/play/TutorialHooks.h"
@@ -112,9 +114,11 @@ private:
 
     // What the scripts are written in.
     /// Holds the match under a card until the player goes on. With `onSkip` the card also offers to skip the tutorial.
-    Routine ShowPopup(Card card, std::function<void()> onSkip = {});
+    /// `values` take the place of "{0}", "{1}" and so on in the card's texts.
+    Routine ShowPopup(Card card, std::function<void()> onSkip = {}, std::vector<std::string> values = {});
     /// Puts a card in the place of the one on screen, without holding the match for it.
-    std::shared_ptr<UI::TutorialPopupBuilder::Refs> BuildPopup(const Card& card, std::function<void()> onSkip = {});
+    std::shared_ptr<UI::TutorialPopupBuilder::Refs> BuildPopup(const Card& card, std::function<void()> onSkip = {},
+                                                               const std::vector<std::string>& values = {});
     void ClosePopup();
     Routine ExplainThenOpenSheet(Card card, std::function<void()> openSheet);
     /// Stops the traffic and sends one vehicle, without a countdown, down the centre lane. A reportable one smokes.

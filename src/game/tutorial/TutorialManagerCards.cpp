@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/ui/TutorialPopupBuilder.h"
 #include "game/play/MatchState.h"
 #include "game/play/inspection/ModalManager.h"
@@ -25,16 +26,17 @@ void PauseMatch() {
 
 } // namespace
 
-Routine TutorialManager::ShowPopup(Card card, std::function<void()> onSkip) {
+Routine TutorialManager::ShowPopup(Card card, std::function<void()> onSkip, std::vector<std::string> values) {
     // A script that waits in real time goes on under the pause menu, and its card must not cover that menu.
     co_await Until([] { return !MatchState::IsHudPaused(); });
-    BuildPopup(card, std::move(onSkip));
+    BuildPopup(card, std::move(onSkip), values);
     PauseMatch();
     co_await Until([this] { return !_currentPopup; });
     ClosePopup();
 }
 
-std::shared_ptr<Popup::Refs> TutorialManager::BuildPopup(const Card& card, std::function<void()> onSkip) {
+std::shared_ptr<Popup::Refs> TutorialManager::BuildPopup(const Card& card, std::function<void()> onSkip,
+                                                         const std::vector<std::string>& values) {
     ClosePopup();
     // An open sheet would show through the card, and its buttons could be pressed past it.
     if (const auto sheet = Find<ModalManager>(); sheet && sheet->IsModalOpen()) sheet->CloseModal();
@@ -46,6 +48,10 @@ std::shared_ptr<Popup::Refs> TutorialManager::BuildPopup(const Card& card, std::
                            ? Popup::BuildWithSecondary(parent, title, body, {"UI", "skip_tutorial", "Saltar tutorial"})
                            : Popup::Build(parent, title, body);
     popup->onSecondary = std::move(onSkip);
+    if (!values.empty()) {
+        popup->title->Bind([title, values] { return FillPlaceholders(Locale().Get(title), values); });
+        popup->body->Bind([body, values] { return FillPlaceholders(Locale().Get(body), values); });
+    }
     _currentPopup = popup->panel;
     return popup;
 }

@@ -115,6 +115,23 @@ TEST_F(Screens, TheDailyBonusPaysOnceAndBringsAnItemWithinReach) {
     EXPECT_THAT(Events("shop_daily_claim"), SizeIs(1));
 }
 
+TEST_F(Screens, TheDailyBonusWaitsForRoomAndNamesOnlyWhatArrived) {
+    Configure({{"economy.balance_cap", 100}});
+    OpenShopWith(100);
+    Tap("ClaimDailyButton");
+    EXPECT_EQ(Message(), "No brevins received: your purse is full.\nClaim the bonus once you have room.");
+    EXPECT_EQ(TextOf("CurrencyValue"), "100");
+    Tap("ModalPopup/CloseButton");
+
+    Currency().Spend(30, "test", "test");
+    Tap("ClaimDailyButton");
+    EXPECT_EQ(Message(), "You received 30 brevins!\nDays in a row: 1");
+    EXPECT_EQ(TextOf("CurrencyValue"), "100");
+    const std::vector<Json> claims = Events("shop_daily_claim");
+    ASSERT_THAT(claims, SizeIs(1));
+    EXPECT_EQ(claims[0]["amount"], 30);
+}
+
 TEST_F(Screens, TheDailyBonusCountsTheMatchesOfTheLocalYesterday) {
     UseDaylightSaving();
     OpenShopWith(0);
@@ -200,6 +217,29 @@ TEST_F(Screens, AMissionIsClaimedOnceWithCoinsAndAPopupOverThePanel) {
     EXPECT_TRUE(Interface().Report().back().object->IsInside(FindObject("GameFeedbackTopPanel")));
     Step(2);
     EXPECT_FALSE(FindObject("CoinFlyUpEffect"));
+}
+
+TEST_F(Screens, AMissionRewardWaitsForRoomAndNamesOnlyWhatArrived) {
+    AuthorMissions(R"({"id": "a", "kind": "CorrectDecisions", "target": 10, "reward": 250})");
+    Configure({{"economy.balance_cap", 100}});
+    Preset(kBalanceKey, 100);
+    StartMenu();
+    Goals().ReportProgress(Missions::MissionKind::CorrectDecisions, 10);
+    OpenMissions();
+
+    TapNth("ClaimButton", 0);
+    Step(0.5);
+    EXPECT_EQ(TextOf("TopMainText"), "No brevins received");
+    EXPECT_FALSE(ShowsText("+250"));
+    EXPECT_FALSE(FindObject("CoinFlyUpEffect"));
+    EXPECT_THAT(Enabled("ClaimButton"), ElementsAre(true));
+
+    Currency().Spend(40, "test", "test");
+    TapNth("ClaimButton", 0);
+    Step(0.5);
+    EXPECT_EQ(TextOf("TopDetailText"), "+40 brevins");
+    EXPECT_EQ(Balance(), 100);
+    EXPECT_THAT(Enabled("ClaimButton"), ElementsAre(false));
 }
 
 TEST_F(Screens, WithoutMissionsThePanelSaysSo) {

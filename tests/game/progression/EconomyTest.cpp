@@ -16,8 +16,10 @@ TEST_F(Progression, ACreditIsCutToTheCapAndReportedAsCredited) {
     std::vector<int> changes;
     Currency().OnBalanceChanged.Connect([&](auto, int delta, auto) { changes.push_back(delta); });
 
-    for (const int amount : {0, -5, kLargest, 50}) Currency().Earn(amount, "", std::nullopt);
+    std::vector<int> credited;
+    for (const int amount : {0, -5, kLargest, 50}) credited.push_back(Currency().Earn(amount, "", std::nullopt));
 
+    EXPECT_THAT(credited, ElementsAre(0, 0, 19, 0));
     EXPECT_EQ(Balance(), 99'999'999);
     EXPECT_THAT(changes, ElementsAre(19));
     EXPECT_EQ(Figures().coinsEarned, 19);
@@ -84,6 +86,37 @@ TEST_F(Progression, TheDailyBonusGrowsForAWeekAndIsPaidOnceADay) {
     EXPECT_EQ(Balance(), 615);
     EXPECT_EQ(Prefs().GetString("economy_daily_bonus_state"),
               R"({"lastClaimLocalDate":"2025-06-22","streak":9,"lastPrevDayGames":0})");
+}
+
+TEST_F(Progression, ADailyBonusThatFindsNoRoomIsKeptForTheNextStart) {
+    Preset(kBalanceKey, 100);
+    StartWith({{"economy.balance_cap", 100}});
+    EXPECT_EQ(Bonus().TryClaim(0, "bronze"), 0);
+    EXPECT_FALSE(Bonus().HasClaimedToday());
+    EXPECT_EQ(Prefs().GetString("economy_daily_bonus_state"), "");
+    EXPECT_TRUE(Events("daily_bonus_claimed").empty());
+
+    options.online.remoteConfig->Set("economy.balance_cap", kUsualCap);
+    Restart();
+    Step(0.25);
+    EXPECT_EQ(Bonus().TryClaim(0, "bronze"), 50);
+    EXPECT_EQ(Balance(), 150);
+    EXPECT_EQ(Events("daily_bonus_claimed").at(0)["amount"], 50);
+}
+
+TEST_F(Progression, TheGameOverScreenNamesOnlyTheBrevinsThatArrived) {
+    Preset(kBalanceKey, 95);
+    Configure({{"economy.balance_cap", 100}, {"economy.match.streak_reward_per_streak", 7}});
+    StartQuietMatch("Arcade");
+    for (int i = 0; i < 5; ++i) Decide(SpawnAndWaitAtLine(i % 3, TipoDenuncia::Humos), Verdict::Report);
+    Economy::HourlyRewardTracker::Instance()->AddGameMinutes(180);
+
+    LoseReputation();
+    ASSERT_TRUE(StepUntil([] { return IsShown("GameOverPanel"); }, 40));
+    EXPECT_EQ(Balance(), 100);
+    EXPECT_EQ(TextOf("GameOverCurrencyMatch"), "+5 brevins for the match");
+    EXPECT_EQ(TextOf("GameOverCurrencyStreak"), "");
+    EXPECT_EQ(Events("hourly_reward_granted").at(0)["amount"], 5);
 }
 
 TEST_F(Progression, TheDailyStreakFollowsTheLocalCalendar) {
@@ -154,6 +187,7 @@ TEST_F(Progression, AMatchPaysItsHourlyAndStreakRewardsOnceAndFeedsTheOtherServi
 }
 
 TEST_F(Progression, HoursSurviveARestartInPlaceButNotAVisitToTheMenu) {
+    Configure({{"economy.balance_cap", 0}});
     StartQuietMatch();
     Economy::HourlyRewardTracker& tracker = *Economy::HourlyRewardTracker::Instance();
     tracker.AddGameMinutes(100);
@@ -172,16 +206,17 @@ TEST_F(Progression, HoursSurviveARestartInPlaceButNotAVisitToTheMenu) {
 
     Controller().RestartGame();
     tracker.AddGameMinutes(1e30f);
-    EXPECT_EQ(tracker.FlushAndGrantOnGameOver(), kLargest);
+    EXPECT_EQ(tracker.FlushAndGrantOnGameOver(), kLargest - 20) << "all that fits beside the first 20";
 }
 
 TEST_F(Progression, EnormousRewardsSaturate) {
     AuthorMissions(R"({"id": "rich", "kind": "MatchesCompleted", "target": 1, "reward": 2147483647})");
-    StartWith({{"economy.hourly.amount", 1000}, {"missions.rewards.multiplier", 2}});
+    StartWith({{"economy.hourly.amount", 1000}, {"missions.rewards.multiplier", 2}, {"economy.balance_cap", 0}});
     EXPECT_EQ(Bonus().GetPreviewRewardDto(kLargest, "bronze").amount, kLargest);
 
     Goals().ReportMatchCompleted();
     EXPECT_EQ(Goals().TryClaim("rich"), kLargest);
+    Currency().Spend(kLargest, "test", "test");
 
     Game::GameModeManager::Instance()->BeginMatch();
     Economy::HourlyRewardTracker::Instance()->AddGameMinutes(1e9f);

@@ -116,6 +116,23 @@ TEST_F(MissionsTest, ARewardIsPaidOnceAndOnlyWithinItsWindow) {
     EXPECT_EQ(Balance(), 68);
 }
 
+TEST_F(MissionsTest, ARewardThatFindsNoRoomStaysClaimableUntilThereIsRoom) {
+    AuthorMissions(R"({"id": "points", "kind": "TotalPoints", "target": 5, "reward": 45})");
+    Preset(kBalanceKey, 100);
+    StartWith({{"economy.balance_cap", 100}});
+    MissionsService::NotifyPointsGained(5);
+    EXPECT_EQ(Goals().TryClaim("points"), 0);
+    EXPECT_TRUE(ProgressOf("points").claimable);
+    EXPECT_TRUE(Events("missions_claim").empty());
+
+    options.online.remoteConfig->Set("economy.balance_cap", kUsualCap);
+    Restart();
+    Step(0.25);
+    EXPECT_EQ(Goals().TryClaim("points"), 45);
+    EXPECT_EQ(Balance(), 145);
+    EXPECT_FALSE(ProgressOf("points").claimable);
+}
+
 TEST_F(MissionsTest, AnIdThatTheCatalogueRepeatsIsActiveAndPaidOnce) {
     AuthorMissions(R"({"id": "twin", "period": "Daily", "kind": "MatchesCompleted", "target": 1, "reward": 10},
                       {"id": "twin", "period": "Daily", "kind": "MatchesCompleted", "target": 1, "reward": 10},

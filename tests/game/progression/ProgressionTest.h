@@ -20,6 +20,8 @@ class Progression : public Match {
 protected:
     static constexpr const char* kBalanceKey = "economy_brevins_balance";
     static constexpr int kLargest = std::numeric_limits<int>::max();
+    /// The balance cap of the shipped game. A remote configuration that drops the key leaves the cached cap in force.
+    static constexpr int kUsualCap = 99'999'999;
 
     Progression() {
         std::vector<std::string>& folders = options.runtime.extraAssetFolders;

@@ -13,8 +13,13 @@ namespace {
 
 constexpr double kPatienceSeconds = 400;
 
-std::string CardTitle(std::string_view name) {
-    return Locale().Get("Tutorial", fmt::format("{}_title", name), name);
+bool IsTitleOf(std::string_view title, std::string_view name) {
+    const std::string entry = Locale().Get("Tutorial", fmt::format("{}_title", name), name);
+    // The amount of a reward may be anything.
+    const std::size_t amount = entry.find("{0}");
+    if (amount == std::string::npos) return title == entry;
+    return title.size() > entry.size() - 3 && title.starts_with(entry.substr(0, amount)) &&
+           title.ends_with(entry.substr(amount + 3));
 }
 
 bool IsEnabled(std::string_view button) {
@@ -85,11 +90,11 @@ void Newcomer::ConfirmFromPauseMenu(std::string_view button) {
 }
 
 bool Newcomer::ShowsCard(std::string_view name) {
-    return TextOf("TutorialPopup/Title") == CardTitle(name);
+    return IsTitleOf(TextOf("TutorialPopup/Title"), name);
 }
 
 bool Newcomer::HasRead(std::string_view name) const {
-    return std::ranges::find(cardsRead, CardTitle(name)) != cardsRead.end();
+    return std::ranges::any_of(cardsRead, [&](const std::string& title) { return IsTitleOf(title, name); });
 }
 
 std::optional<Newcomer::Manager::Step> Newcomer::CurrentStep() {

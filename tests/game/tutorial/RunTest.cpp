@@ -125,6 +125,24 @@ TEST_F(Newcomer, QuittingOnTheRewardCardKeepsTheBrevinsAndAReplayPaysNoMore) {
     EXPECT_EQ(Balance(), 100);
 }
 
+TEST_F(Newcomer, TheRewardCardNamesOnlyTheBrevinsThatArrived) {
+    Configure({{"economy.balance_cap", 100}});
+    for (const auto& [balance, reward] : {std::pair{60, "+40 Brevins"}, {100, ""}}) {
+        const TemporaryFolder freshData;
+        options.runtime.dataFolder = freshData.Path();
+        cardsRead.clear();
+        Preset("economy_brevins_balance", balance);
+        StartFromMenu();
+        PlayToMenu();
+        EXPECT_EQ(Balance(), 100);
+        const auto rewardCards =
+            std::ranges::count_if(cardsRead, [](const auto& title) { return Contains(title, "Brevins"); });
+        EXPECT_EQ(rewardCards, *reward ? 1 : 0) << "from " << balance;
+        if (*reward) EXPECT_THAT(cardsRead, Contains(reward));
+        Quit();
+    }
+}
+
 TEST_F(Newcomer, PausingAndLosingFocusAroundEveryCardChangeNothing) {
     const auto stepAway = [this] {
         PressPause();

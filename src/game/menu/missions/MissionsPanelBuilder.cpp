@@ -45,10 +45,21 @@ void ShowRewardPopup(int reward) {
     Log::Info("💰 Misión reclamada: +{} brevins", reward);
 }
 
+void ShowNoRoomPopup() {
+    if (const auto popups = GameFeedbackUI::Instance()) {
+        popups->ShowFeedback(GameFeedbackUI::FeedbackType::Warning,
+                             UiText("missions_no_room_title", "No has recibido brevins"),
+                             UiText("missions_no_room_detail", "Tu monedero está lleno. Reclama cuando tengas sitio."));
+    }
+}
+
 void OnClaim(Ref<SceneObject> content, Ref<Button> button, std::string_view missionId) {
-    if (const int reward = TryClaim(missionId); reward > 0) {
-        GuardedStep("Error creando efecto fly-up", [&] { CoinFlyUpEffect::Create(button, reward); });
-        GuardedStep("Error mostrando popup de recompensa", [&] { ShowRewardPopup(reward); });
+    const std::optional<int> reward = TryClaim(missionId);
+    if (reward > 0) {
+        GuardedStep("Error creando efecto fly-up", [&] { CoinFlyUpEffect::Create(button, *reward); });
+        GuardedStep("Error mostrando popup de recompensa", [&] { ShowRewardPopup(*reward); });
+    } else if (reward) {
+        GuardedStep("Error mostrando popup de recompensa", ShowNoRoomPopup);
     }
     TryRebuild(content);
 }
@@ -126,9 +137,9 @@ void Rebuild(ObjectArg panel) {
     if (panel) TryRebuild(panel->FindChild("MissionsScroll/Viewport/Content"));
 }
 
-int TryClaim(std::string_view missionId) {
+std::optional<int> TryClaim(std::string_view missionId) {
     const auto missions = MissionsService::Instance();
-    return missions ? missions->TryClaim(missionId).value_or(0) : 0;
+    return missions ? missions->TryClaim(missionId) : std::nullopt;
 }
 
 } // namespace Quillmere::UI::MissionsPanelBuilder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/SceneObject.h"
@@ -12,7 +13,7 @@ namespace Quillmere::UI::MissionsPanelBuilder {
 Ref<SceneObject> Build(ObjectArg parent);
 /// Brings such a panel, if there is one, up to date.
 void Rebuild(ObjectArg panel);
-/// The reward paid; 0 when the claim failed.
-int TryClaim(std::string_view missionId);
+/// The brevins credited; 0 when the reward found no room and stays to be claimed, nothing when it was not due.
+std::optional<int> TryClaim(std::string_view missionId);
 
 } // namespace Quillmere::UI::MissionsPanelBuilder

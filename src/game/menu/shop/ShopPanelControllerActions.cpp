@@ -70,12 +70,14 @@ void ShopPanelController::Purchase(const ShopItem& item) {
 }
 
 void ShopPanelController::DoClaimDaily() {
-    int amount = 0;
-    if (!_daily || !Guarded([&] { amount = _daily->TryClaim(ComputePrevDayGames(), kRankSlug).value_or(0); })) {
+    std::optional<int> credited;
+    if (!_daily || !Guarded([&] { credited = _daily->TryClaim(ComputePrevDayGames(), kRankSlug); })) {
         return ShowMessage("shop_daily_error");
     }
-    if (amount <= 0) return ShowMessage("shop_daily_already_claimed");
+    if (!credited) return ShowMessage("shop_daily_already_claimed");
+    if (*credited <= 0) return ShowMessage("shop_daily_no_room");
 
+    const int amount = *credited;
     const int streak = _daily->GetCurrentStreak();
     ShowModalPopup(kDailyClaimedKey, kDailyClaimedKey,
                    {{"amount", std::to_string(amount)}, {"streak", std::to_string(streak)}});

@@ -69,11 +69,11 @@ void CurrencyManager::OnDisable() {
     ConfigAccess::UnsubscribeUpdated(*this);
 }
 
-void CurrencyManager::Earn(int amount, Note reason, Note source) {
-    if (amount <= 0) return;
+int CurrencyManager::Earn(int amount, Note reason, Note source) {
+    if (amount <= 0) return 0;
     const int before = _balance;
     const int after = Clamp(SaturatingAdd(before, amount), 0, _cap);
-    if (after <= before) return;
+    if (after <= before) return 0;
 
     _balance = after;
     SaveState();
@@ -81,6 +81,7 @@ void CurrencyManager::Earn(int amount, Note reason, Note source) {
     OnBalanceChanged.Emit(CurrencyId, credited, reason.value_or(kCredit.defaultReason));
     Report(kCredit, {credited, reason, source, before, after});
     Guarded([credited] { Missions::MissionsService::NotifyCurrencyEarned(credited); });
+    return credited;
 }
 
 bool CurrencyManager::Spend(int amount, Note reason, Note sink) {

@@ -21,8 +21,8 @@ public:
     /// False for an amount of 0 or less, too.
     virtual bool CanSpend(int amount) const = 0;
     virtual bool Spend(int amount, Note reason, Note sink) = 0;
-    /// Credits as much of the amount as fits under the cap.
-    virtual void Earn(int amount, Note reason, Note source) = 0;
+    /// Credits as much of the amount as fits under the cap, and gives what it credited: 0 when nothing fits.
+    virtual int Earn(int amount, Note reason, Note source) = 0;
 
 protected:
     ~ICurrencyManager() = default;
@@ -38,7 +38,7 @@ public:
     int GetBalance() const override { return _balance; }
     bool CanSpend(int amount) const override { return amount > 0 && _balance >= amount; }
     bool Spend(int amount, Note reason, Note sink) override;
-    void Earn(int amount, Note reason, Note source) override;
+    int Earn(int amount, Note reason, Note source) override;
 
     void SubscribeBalanceChanged(const Owner& owner, BalanceHandler handler) override;
     void UnsubscribeBalanceChanged(const Owner& owner) override { OnBalanceChanged.Disconnect(owner); }

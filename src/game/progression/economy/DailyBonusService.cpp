@@ -1,6 +1,7 @@
 #include "game/progression/economy/DailyBonusService.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/device/WallClock.h"
@@ -67,14 +68,20 @@ std::optional<int> DailyBonusService::TryClaim(int prevDayGames, std::string_vie
     const DailyBonusPreviewDto bonus = GetPreviewReward(prevDayGames, rankSlug);
     if (!bonus.canClaim || bonus.amount <= 0) return std::nullopt;
 
-    _state = {TodayText(), bonus.streakAfter, prevDayGames};
+    // Marked before it is paid: the payment runs listeners, which may claim again.
+    const DailyBonusState unclaimed = std::exchange(_state, {TodayText(), bonus.streakAfter, prevDayGames});
+    const auto currency = CurrencyManager::Instance();
+    const int credited = currency ? currency->Earn(bonus.amount, kReason, kReason) : 0;
+    if (credited <= 0) {
+        _state = unclaimed;
+        return 0;
+    }
     SaveState();
-    if (auto currency = CurrencyManager::Instance()) currency->Earn(bonus.amount, kReason, kReason);
     Analytics::Track("daily_bonus_claimed", {{"currency", CurrencyManager::CurrencyId},
-                                             {"amount", bonus.amount},
+                                             {"amount", credited},
                                              {"streak", bonus.streakAfter},
                                              {"rank", rankSlug}});
-    return bonus.amount;
+    return credited;
 }
 
 DailyBonusPreviewDto DailyBonusService::GetPreviewReward(int prevDayGames, std::string_view rankSlug) const {

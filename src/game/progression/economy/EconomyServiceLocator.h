@@ -25,7 +25,8 @@ protected:
 /// What a screen may do with the daily bonus.
 class IDailyBonusService {
 public:
-    /// Pays today's bonus and gives its amount; nothing when there is none to claim.
+    /// Pays today's bonus and gives the brevins credited; nothing when there is none to claim. A bonus that finds no
+    /// room under the cap credits 0 and stays to be claimed.
     virtual std::optional<int> TryClaim(int prevDayGames, std::string_view rankSlug) = 0;
     /// The streak that the last claim reached; 0 before the first.
     virtual int GetCurrentStreak() const = 0;

@@ -46,9 +46,11 @@ int HourlyRewardTracker::FlushAndGrantOnGameOver() {
     const int granted = SaturatingMultiply(perHour, hours);
     if (granted <= 0 || !ConfigAccess::GetBool(Config::Keys::kHourlyEnabled, true)) return 0;
 
-    if (auto currency = CurrencyManager::Instance()) currency->Earn(granted, kReason, kReason);
-    Analytics::Track("hourly_reward_granted", {{"amount", granted}, {"hours", hours}});
-    return granted;
+    const auto currency = CurrencyManager::Instance();
+    const int credited = currency ? currency->Earn(granted, kReason, kReason) : 0;
+    if (credited <= 0) return 0;
+    Analytics::Track("hourly_reward_granted", {{"amount", credited}, {"hours", hours}});
+    return credited;
 }
 
 } // namespace Quillmere::Economy

@@ -11,7 +11,7 @@ namespace Quillmere::Economy {
 class HourlyRewardTracker : public Singleton<HourlyRewardTracker> {
 public:
     void AddGameMinutes(float minutes);
-    /// Gives the brevins paid. Counting stops until the next match begins.
+    /// Gives the brevins credited, which the cap may cut. Counting stops until the next match begins.
     int FlushAndGrantOnGameOver();
 
 private:

@@ -26,7 +26,8 @@ public:
     virtual const std::vector<MissionState>& GetActive() = 0;
     /// Advances the missions of a kind, by at least 1.
     virtual void ReportProgress(MissionKind kind, int amount) = 0;
-    /// Pays a completed mission's reward, once, and gives its amount.
+    /// Pays a completed mission's reward, once, and gives the brevins credited. A reward that finds no room under the
+    /// cap credits 0 and stays to be claimed.
     virtual std::optional<int> TryClaim(std::string_view missionId) = 0;
     virtual std::int64_t GetNextResetEpochSeconds(MissionPeriod period) const = 0;
 

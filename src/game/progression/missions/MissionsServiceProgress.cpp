@@ -143,11 +143,16 @@ std::optional<int> MissionsService::TryClaim(std::string_view missionId) {
     // Marked before it is paid: the payment runs listeners and reports, which may come back here.
     record.claimable = false;
     record.claimedAtEpoch = std::max<std::int64_t>(1, _time->UtcNowSeconds());
-    const int reward = RewardOf(mission);
-    if (auto currency = Economy::CurrencyManager::Instance()) currency->Earn(reward, "mission_reward", "missions");
+    const auto currency = Economy::CurrencyManager::Instance();
+    const int credited = currency ? currency->Earn(RewardOf(mission), "mission_reward", "missions") : 0;
+    if (credited <= 0) {
+        record.claimable = true;
+        record.claimedAtEpoch = 0;
+        return 0;
+    }
     Publish();
-    TrackMission("missions_claim", mission, {{"reward", reward}});
-    return reward;
+    TrackMission("missions_claim", mission, {{"reward", credited}});
+    return credited;
 }
 
 std::string MissionsService::GetLocalizedMissionTitle(const MissionDef& mission) {

@@ -12,16 +12,19 @@ namespace {
 using Game::GameModeManager;
 
 constexpr Card kDefeat{"tutorial_defeat", "Fin del tutorial", "Has visto cómo se pierde reputación y qué evitar."};
-constexpr Card kReward{"first_time_reward", "+100 Brevins", "¡Recompensa por completar tu primer tutorial!"};
+/// "{0}" is the brevins credited, which the cap may cut.
+constexpr Card kReward{"first_time_reward", "+{0} Brevins", "¡Recompensa por completar tu primer tutorial!"};
 constexpr Card kClosure{"final_closure", "¡Listo!", "Ya puedes jugar otros modos."};
 
 constexpr int kRewardBrevins = 100;
 
-/// Both are saved in one frame, so quitting on the reward card can neither lose the brevins nor earn them again.
-void PayRewardAndMarkCompleted() {
-    if (const auto currency = Economy::CurrencyManager::Instance())
-        currency->Earn(kRewardBrevins, "tutorial_reward", "tutorial");
+/// Both are saved in one frame, so quitting on the reward card can neither lose the brevins nor earn them again. Gives
+/// the brevins credited.
+int PayRewardAndMarkCompleted() {
+    const auto currency = Economy::CurrencyManager::Instance();
+    const int credited = currency ? currency->Earn(kRewardBrevins, "tutorial_reward", "tutorial") : 0;
     GameModeManager::MarkTutorialCompleted();
+    return credited;
 }
 
 } // namespace
@@ -37,8 +40,9 @@ Routine TutorialManager::ShowDefeat() {
     if (const auto feedback = GameFeedbackUI::Instance()) feedback->HideAllFeedback();
     co_await ShowPopup(kDefeat);
     if (!GameModeManager::IsTutorialCompleted()) {
-        PayRewardAndMarkCompleted();
-        co_await ShowPopup(kReward);
+        // A player who already holds as many brevins as allowed is not told of a reward.
+        if (const int credited = PayRewardAndMarkCompleted(); credited > 0)
+            co_await ShowPopup(kReward, {}, {std::to_string(credited)});
     }
     co_await FinalizeTutorialAndReturnToMenu();
 }

@@ -23,9 +23,7 @@ int GrantStreakReward() {
     const auto currency = Economy::CurrencyManager::Instance();
     if (!currency || perStreak <= 0 || streaks <= 0) return 0;
 
-    const int amount = SaturatingMultiply(perStreak, streaks);
-    currency->Earn(amount, "match_streak_reward", "match_streaks");
-    return amount;
+    return currency->Earn(SaturatingMultiply(perStreak, streaks), "match_streak_reward", "match_streaks");
 }
 
 } // namespace

@@ -9,7 +9,7 @@ struct MatchRewards {
     /// For the streaks of correct decisions.
     int streak = 0;
 
-    /// Pays both, and says how much they came to.
+    /// Pays both, and says how much of each the cap let through.
     static MatchRewards Grant();
 };
 
