@@ -1,4 +1,6 @@
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/play/vehicles/HumoParticulas.h"
@@ -12,6 +14,20 @@ namespace Quillmere {
 namespace {
 
 using VehicleLooks = Match;
+
+/// What the last frame shows at a point of the world.
+Color SeenAt(Vec2 world) {
+    return Local<Renderer>().PixelAt(Camera::Main()->WorldToScreen(world));
+}
+
+float Brightness(Color seen) {
+    return (seen.r + seen.g + seen.b) / 3;
+}
+
+/// How much redder than grey.
+float Redness(Color seen) {
+    return seen.r - (seen.g + seen.b) / 2;
+}
 
 } // namespace
 
@@ -36,6 +52,36 @@ TEST_F(VehicleLooks, LampsShineFromDuskUntilDawnButForTheBurntOutOne) {
     lights->enableAtDusk = false;
     EXPECT_FALSE(litAt(20, 59));
     EXPECT_TRUE(litAt(21, 0));
+}
+
+TEST_F(VehicleLooks, AtNightABurntOutLampFrontOrRearLeavesItsPatchOfRoadDark) {
+    // There the body has ended and only the lamp's light falls on the road.
+    constexpr float kOnTheRoad = 0.45f; // world units from the lamp, away from the vehicle
+    constexpr float kPlainDifference = 0.2f;
+    struct Case {
+        bool rear;
+        float (*measure)(Color);
+    };
+    for (const auto [rear, measure] : {Case{false, Brightness}, Case{true, Redness}}) {
+        SCOPED_TRACE(rear ? "rear" : "front");
+        StartQuietMatch();
+        SetClock(22);
+        const auto vehicle = Spawn();
+        const auto lights = vehicle->Get<VehicleLightsController>();
+        (rear ? lights->forcedRearOffIndex : lights->forcedFrontOffIndex) = 0;
+        ASSERT_TRUE(StepUntil([&] { return vehicle->Position().y < 2; }));
+        Controller().PauseGame();
+        Step();
+        driver->Draw();
+
+        const auto& lamps = rear ? lights->rearLights : lights->frontLights;
+        const auto onTheRoadBeyond = [&](const Ref<SceneObject>& lamp) {
+            const float away = lamp->Position().y > vehicle->Position().y ? 1 : -1;
+            return measure(SeenAt(lamp->Position() + Vec2{0, away * kOnTheRoad}));
+        };
+        EXPECT_GT(onTheRoadBeyond(lamps[1]), onTheRoadBeyond(lamps[0]) + kPlainDifference);
+        Quit();
+    }
 }
 
 TEST_F(VehicleLooks, SmokeRisesBehindTheVehicleAndGoesWithItsComponent) {
