@@ -9,8 +9,8 @@
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/play/MatchState.h"
 #include "game/play/TutorialHooks.h"
-#include "game/play/hud/feedback/GameFeedbackManager.h"
 #include "game/play/inspection/DecisionButtons.h"
+#include "game/play/inspection/DecisionFeedback.h"
 #include "game/play/inspection/ModalManager.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/vehicles/VehicleController.h"
@@ -150,7 +150,7 @@ void CheckpointManager::Decide(bool approved) {
     const bool correct = CheckDecisionCorrectness(approved);
     ReportDecisionToReputationSystem(vehicle, correct);
     vehicle->ResumeFromCheckpoint();
-    GameFeedbackManager::ShowDecisionResult(vehicle, approved, correct);
+    DecisionFeedback::ShowDecisionResult(vehicle, approved, correct);
     TrackDecision(vehicle, approved, correct);
     if (approved) {
         tutorial.NotifyFirstVehicleApproved(vehicle);

@@ -5,9 +5,9 @@
 #include "game/foundation/analytics/Analytics.h"
 #include "game/play/TutorialHooks.h"
 #include "game/play/glow/VehicleGlowController.h"
-#include "game/play/hud/feedback/GameFeedbackManager.h"
 #include "game/play/inspection/CheckpointManager.h"
 #include "game/play/inspection/DecisionButtons.h"
+#include "game/play/inspection/DecisionFeedback.h"
 #include "game/play/inspection/ModalManager.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/inspection/ScoreManager.h"
@@ -81,7 +81,7 @@ void ModalManager::Decide(bool approved) {
     const bool correct = CheckDecisionCorrectness(vehicle, approved);
     Log::InfoIf(debugLogs, "[Modal] {}: aprobado {}, correcto {}", vehicle->Name(), approved, correct);
     ApplyDecisionEffects(vehicle, approved, correct);
-    GameFeedbackManager::ShowDecisionResult(vehicle, approved, correct);
+    DecisionFeedback::ShowDecisionResult(vehicle, approved, correct);
     if (correct && !approved) Guarded([&] { NotifyTicketIssued(*vehicle); });
     Guarded([&] { NotifyTutorial(vehicle, approved); });
     CloseModal();
@@ -101,7 +101,7 @@ void ModalManager::ApplyDecisionEffects(Ref<VehicleController> vehicle, bool app
     if (!vehicle) return;
     const bool neutral = approved && DecisionRule::IsExcused(vehicle);
     ApplyToReputation(approved, decisionCorrect, neutral);
-    if (decisionCorrect && !neutral) ScoreManager::Award(GameFeedbackManager::PointsForCorrectDecision(vehicle));
+    if (decisionCorrect && !neutral) ScoreManager::Award(DecisionFeedback::PointsForCorrectDecision(vehicle));
     if (const auto checkpoint = Find<CheckpointManager>()) checkpoint->StopDecisionTimer(vehicle);
     if (!vehicle) return; // the tutorial may have cleared the road
     vehicle->ResumeFromCheckpoint();

@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 #include "game/play/hud/feedback/GameFeedbackManager.h"
+#include "game/play/inspection/DecisionFeedback.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "support/MatchTest.h"
 
@@ -8,6 +9,7 @@ namespace Quillmere {
 namespace {
 
 using namespace GameFeedbackManager;
+using namespace DecisionFeedback;
 
 class Feedback : public Match {
 protected:

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/play/TutorialHooks.h"
 #include "game/play/hud/feedback/GameFeedbackManager.h"
+#include "game/play/inspection/DecisionFeedback.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/inspection/ScoreManager.h"
 #include "game/progression/economy/CurrencyManager.h"
@@ -246,6 +247,7 @@ TEST_F(HudScreens, EveryTextFitsInBothLanguagesOnShortAndTallScreens) {
 
 TEST_F(HudScreens, EveryFeedbackPopupFitsInBothLanguages) {
     using namespace GameFeedbackManager;
+    using namespace DecisionFeedback;
     for (const std::string& language : StringTables::Available()) {
         Preset("language", language);
         StartQuietMatch();

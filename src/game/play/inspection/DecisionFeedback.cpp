@@ -1,13 +1,15 @@
+#include "game/play/inspection/DecisionFeedback.h"
+
 #include "engine/Engine.h"
 #include "game/foundation/analytics/Analytics.h"
 #include "game/foundation/localization/UiText.h"
-#include "game/play/hud/feedback/GameFeedbackManager.h"
+#include "game/foundation/ui/feedback/GameFeedbackUI.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/DecisionRule.h"
 #include "game/play/vehicles/papers/Denunciable.h"
 
-namespace Quillmere::GameFeedbackManager {
+namespace Quillmere::DecisionFeedback {
 
 namespace {
 
@@ -106,4 +108,4 @@ std::string BuildDecisionErrorMessage(bool approved, Ref<Denunciable> denunciabl
     return UiText("decision_error_should_report_prefix") + "\n" + GetMotivoDenuncia(*infraction);
 }
 
-} // namespace Quillmere::GameFeedbackManager
+} // namespace Quillmere::DecisionFeedback
