@@ -11,7 +11,7 @@
 #include "game/play/accidents/Collision.h"
 #include "game/play/accidents/towing/TowTruckCallManager.h"
 #include "game/play/accidents/towing/TowTruckController.h"
-#include "game/play/hud/feedback/GameFeedbackManager.h"
+#include "game/play/feedback/GameFeedbackManager.h"
 #include "game/play/vehicles/VehicleController.h"
 
 namespace Quillmere::Accidents {

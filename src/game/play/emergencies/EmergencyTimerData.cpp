@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/analytics/Analytics.h"
 #include "game/foundation/ui/CountdownColor.h"
-#include "game/play/hud/feedback/GameFeedbackManager.h"
+#include "game/play/feedback/GameFeedbackManager.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/inspection/ScoreManager.h"
 #include "game/play/vehicles/VehicleController.h"

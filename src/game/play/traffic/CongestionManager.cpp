@@ -10,7 +10,7 @@
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/play/MatchState.h"
 #include "game/play/TutorialHooks.h"
-#include "game/play/hud/feedback/GameFeedbackManager.h"
+#include "game/play/feedback/GameFeedbackManager.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/lanes/LaneManager.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"

@@ -1,7 +1,7 @@
 // The road fills until it jams; after that nobody waits for more than a second, so the match is soon lost.
 
 #include "engine/Engine.h"
-#include "game/play/hud/feedback/GameFeedbackManager.h"
+#include "game/play/feedback/GameFeedbackManager.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/tutorial/SpawnerAPI.h"
 #include "game/tutorial/TutorialManager.h"

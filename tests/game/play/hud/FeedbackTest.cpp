@@ -1,5 +1,5 @@
 #include "engine/ui/Ui.h"
-#include "game/play/hud/feedback/GameFeedbackManager.h"
+#include "game/play/feedback/GameFeedbackManager.h"
 #include "game/play/inspection/DecisionFeedback.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "support/MatchTest.h"

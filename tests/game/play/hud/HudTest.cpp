@@ -2,7 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "game/play/TutorialHooks.h"
-#include "game/play/hud/feedback/GameFeedbackManager.h"
+#include "game/play/feedback/GameFeedbackManager.h"
 #include "game/play/inspection/DecisionFeedback.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/inspection/ScoreManager.h"

@@ -1,4 +1,4 @@
-#include "game/play/hud/feedback/GameFeedbackManager.h"
+#include "game/play/feedback/GameFeedbackManager.h"
 
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
