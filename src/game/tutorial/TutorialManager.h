@@ -67,7 +67,6 @@ public:
     void NotifyVehicleReported(Ref<VehicleController> vehicle) override;
     void NotifyTrafficLightDecision(Ref<VehicleController> vehicle, bool wasReported) override;
     void NotifyReputationZero() override;
-    void NotifyJamStarted() override;
     void NotifyLaneOvercrowding(int lane, int vehicleCount) override;
 
     static void DebugTrafficLightsStatus();
@@ -95,7 +94,6 @@ private:
         std::optional<bool> violatorWasReported;
         Ref<VehicleController> wrongDecisionVehicle;
         Ref<VehicleController> timeoutVehicle;
-        bool jamStarted = false;
         bool jamPenalised = false;
         bool shortTimersActive = false;
         bool defeated = false;

@@ -4,6 +4,7 @@
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/spawning/VehicleSpawner.h"
+#include "game/play/traffic/CongestionManager.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"
 #include "game/play/vehicles/TimeoutPopup.h"
 #include "game/tutorial/Newcomer.h"
@@ -156,9 +157,18 @@ TEST_F(Newcomer, NobodyLeavesBeforeTheJamAndTheDefeatCardHasTheScreenToItself) {
     EXPECT_TRUE(Controller().isGamePaused);
 }
 
+TEST_F(Newcomer, TheJamCardComesWithACountdownOnTheScreen) {
+    StartFromMenu();
+    PlayToCard("congestion");
+    EXPECT_TRUE(CongestionManager::Instance()->IsCounting());
+    Continue();
+    EXPECT_TRUE(StepUntil([] { return ShowsText("seconds until the penalty"); }, 0.2));
+}
+
 TEST_F(Newcomer, TheDefeatActsOnceHoweverManyLossesFollow) {
     StartFromMenu();
     PlayToCard("congestion");
+    Continue();
     PlayUntil([] { return static_cast<bool>(WaitingVehicle()); });
     TapOn(WaitingVehicle());
     ASSERT_TRUE(IsShown("PassButton"));

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/play/feedback/GameFeedbackManager.h"
+#include "game/play/traffic/CongestionManager.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/tutorial/SpawnerAPI.h"
 #include "game/tutorial/TutorialManager.h"
@@ -26,6 +27,11 @@ constexpr float kShortestSpawnDelaySeconds = 0.5f;
 constexpr float kLongestSpawnDelaySeconds = 1;
 constexpr float kShortWaitSeconds = 1;
 
+bool IsJamCountdownShown() {
+    const auto jams = CongestionManager::Instance();
+    return jams && jams->IsCountdownShown();
+}
+
 } // namespace
 
 Routine TutorialManager::StartCongestionPhase() {
@@ -36,7 +42,8 @@ Routine TutorialManager::StartCongestionPhase() {
     _run.step = STEP_CONGESTION;
     Run(MonitorCongestionVehicles());
 
-    co_await Until([this] { return _run.jamStarted; });
+    // Not at a countdown's start: one that the detector cancels at its first check never shows.
+    co_await Until([this] { return IsJamCountdownShown() || _run.jamPenalised; });
     SpawnerAPI::StopSpawning();
     GameFeedbackManager::HideCongestionCounter(); // it lies behind the card, and its next tick brings it back
     co_await ShowPopup(kCountdown);
@@ -69,12 +76,8 @@ void TutorialManager::ShortenWait(VehicleController& vehicle) const {
     if (_run.shortTimersActive && vehicle.isInCheckpoint) vehicle.ForceRestartCheckpointTimer(kShortWaitSeconds);
 }
 
-void TutorialManager::NotifyJamStarted() {
-    if (_run.step == STEP_CONGESTION) _run.jamStarted = true;
-}
-
 void TutorialManager::NotifyLaneOvercrowding(int /*lane*/, int /*vehicleCount*/) {
-    if (_run.step == STEP_CONGESTION) _run.jamStarted = _run.jamPenalised = true;
+    if (_run.step == STEP_CONGESTION) _run.jamPenalised = true;
 }
 
 } // namespace Quillmere::Tutorial
