@@ -8,6 +8,7 @@
 #include "game/devtools/scene/AutoScaleToCollider.h"
 #include "game/devtools/scene/TempSpriteGenerator.h"
 #include "game/foundation/SceneNames.h"
+#include "game/foundation/leaderboard/LeaderboardManager.h"
 #include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"
 #include "game/play/vehicles/VehicleLightsController.h"
@@ -112,6 +113,23 @@ TEST_F(CaptureMode, TheHudCatchesUpWithAMatchThatWasLostMeanwhile) {
     Step();
     EXPECT_EQ(TextOf("ReputationBarText"), "0/20");
     EXPECT_TRUE(IsShown("GameOverOverlay"));
+}
+
+TEST_F(CaptureMode, AMatchLostMeanwhileSendsItsScoreOnceWhenTheHudComesBack) {
+    StartQuietMatch();
+    Decide(SpawnAndWaitAtLine(), Verdict::Pass);
+    Call("VideoModeManager.ToggleVideoMode");
+    LoseReputation();
+    Step();
+    for (int toggle = 0; toggle < 3; ++toggle) Call("VideoModeManager.ToggleVideoMode"); // back, away, back
+    Step();
+
+    auto entry = LeaderboardManager::Instance()->GetMyEntryAsync();
+    ASSERT_TRUE(StepUntil([&] { return entry.IsDone(); }));
+    ASSERT_TRUE(entry.Result());
+    EXPECT_EQ(entry.Result()->score, Score());
+    EXPECT_GT(Score(), 0);
+    EXPECT_EQ(Events("leaderboard_submit_score").size(), 1U);
 }
 
 TEST_F(CaptureMode, StartsWithItsBootstrapAndEndsWithTheScene) {

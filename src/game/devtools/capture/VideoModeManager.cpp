@@ -6,10 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "game/play/MatchState.h"
 #include "game/play/hud/GameHUDManager.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/inspection/ScoreManager.h"
+#include "game/play/match/GameManager.h"
 #include "game/play/traffic/lights/TrafficLightLaneUI.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"
 #include "game/play/traffic/lights/TrafficLightsUIBinder.h"
@@ -36,7 +36,7 @@ void BringUpToDate(GameHUDManager& hud) {
     hud.SetScore(score);
     if (const auto reputation = ReputationManager::Instance())
         hud.SetReputation(reputation->currentReputation, reputation->maxReputation);
-    if (MatchState::IsOver()) hud.ShowGameOverScreen(score);
+    if (const auto match = GameManager::Instance(); match && match->isGameOver) match->ShowGameOver(hud);
 }
 
 } // namespace

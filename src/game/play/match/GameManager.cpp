@@ -184,15 +184,19 @@ void GameManager::GameOver() {
     if (std::exchange(isGameOver, true)) return;
     PauseGame();
 
-    const int finalScore = ScoreManager::Instance() ? ScoreManager::Instance()->score : 0;
-    TrackMatchEnd(finalScore);
+    _finalScore = ScoreManager::Instance() ? ScoreManager::Instance()->score : 0;
+    _finalScoreSent = false;
+    TrackMatchEnd(_finalScore);
     EndMatchInModeManager();
     Missions::MissionsService::NotifyMatchCompleted();
-    if (const auto hud = Find<GameHUDManager>()) {
-        hud->ShowGameOverScreen(finalScore);
-        if (const auto leaderboard = LeaderboardManager::Instance()) leaderboard->SubmitScoreAsync(finalScore);
-    }
-    Log::Info("GAME OVER - Puntuación final: {}", finalScore);
+    if (const auto hud = Find<GameHUDManager>()) ShowGameOver(*hud);
+    Log::Info("GAME OVER - Puntuación final: {}", _finalScore);
+}
+
+void GameManager::ShowGameOver(GameHUDManager& hud) {
+    hud.ShowGameOverScreen(_finalScore);
+    if (std::exchange(_finalScoreSent, true)) return;
+    if (const auto leaderboard = LeaderboardManager::Instance()) leaderboard->SubmitScoreAsync(_finalScore);
 }
 
 int GameManager::PersonalBest() {

@@ -7,6 +7,7 @@
 
 namespace Quillmere {
 
+class GameHUDManager;
 class Json;
 
 /// The match controller. It outlives scenes, begins a match in every scene but the menu, ends and restarts matches, and
@@ -36,6 +37,9 @@ public:
 
     /// Acts once in a match.
     void GameOver();
+    /// Shows the result of a match that is over, and sends its score the first time. A hidden HUD leaves both to be
+    /// done when it is shown again.
+    void ShowGameOver(GameHUDManager& hud);
     /// A new match in the same scene.
     void RestartGame();
 
@@ -73,6 +77,8 @@ private:
     bool _pausedByHud = false;
     double _matchStartUnscaledTime = 0;
     int _bestScoreBeforeMatch = 0;
+    int _finalScore = 0;
+    bool _finalScoreSent = false;
     Ref<SceneObject> _noRushCard;
 };
 
