@@ -37,8 +37,8 @@ public:
 
     /// Acts once in a match.
     void GameOver();
-    /// Shows the result of a match that is over, and sends its score the first time. A hidden HUD leaves both to be
-    /// done when it is shown again.
+    /// Shows the result of a match that is over, and sends its score the first time. `GameOver` calls it on a HUD that
+    /// is shown; whoever shows a hidden HUD again calls it then.
     void ShowGameOver(GameHUDManager& hud);
     /// A new match in the same scene.
     void RestartGame();
