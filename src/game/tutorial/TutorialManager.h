@@ -117,6 +117,8 @@ private:
     /// Puts a card in the place of the one on screen, without holding the match for it.
     std::shared_ptr<UI::TutorialPopupBuilder::Refs> BuildPopup(const Card& card, std::function<void()> onSkip = {},
                                                                const std::vector<std::string>& values = {});
+    /// Under the sheet, which then covers it.
+    static void PutBehindSheet(Ref<SceneObject> card);
     void ClosePopup();
     Routine ExplainThenOpenSheet(Card card, std::function<void()> openSheet);
     /// Stops the traffic and sends one vehicle, without a countdown, down the centre lane. A reportable one smokes.

@@ -53,7 +53,15 @@ std::shared_ptr<Popup::Refs> TutorialManager::BuildPopup(const Card& card, std::
         popup->body->Bind([body, values] { return FillPlaceholders(Locale().Get(body), values); });
     }
     _currentPopup = popup->panel;
+    PutBehindSheet(popup->panel);
     return popup;
+}
+
+/// A card that leaves the match running lets the player open a sheet past its edge, and the sheet must then cover it.
+void TutorialManager::PutBehindSheet(Ref<SceneObject> card) {
+    const auto sheet = Find<ModalManager>();
+    const Ref<SceneObject> panel = sheet ? sheet->modalPanel : nullptr;
+    if (panel && card && panel->Parent() == card->Parent()) card->SetSiblingIndex(panel->SiblingIndex());
 }
 
 void TutorialManager::ClosePopup() {

@@ -153,6 +153,26 @@ TEST_F(Screens, ACardAnswersOnceAndMayShowTheNext) {
     EXPECT_TRUE(canvas->Object().Children().empty());
 }
 
+TEST_F(Screens, ACardTakesTouchesOnlyWhereItsBoardIsDrawn) {
+    StartWithCanvas();
+    const LocalizedText text{"UI", "howto_title", ""};
+    for (const bool secondary : {false, true}) {
+        SCOPED_TRACE(secondary ? "with a second button" : "with one button");
+        const auto card = secondary ? TutorialPopupBuilder::BuildWithSecondary(canvas, text, text, text)
+                                    : TutorialPopupBuilder::Build(canvas, text, text);
+        Step();
+        const Rect box = Driver::Locate("TutorialPopup").value().rect;
+        const Rect board = Driver::Locate("TutorialPopup/Board").value().rect;
+        constexpr int kProbes = 40;
+        for (int i = 0; i < kProbes; ++i) {
+            const Vec2 point = box.At({0.5f, (static_cast<float>(i) + 0.5f) / kProbes});
+            const Ref<SceneObject> hit = Interface().HitAt(point);
+            EXPECT_EQ(hit && hit->IsInside(card->panel), board.Contains(point)) << "at y " << point.y;
+        }
+        card->panel->Destroy();
+    }
+}
+
 TEST_F(Screens, TheCloseIconComesFromASourceInTheSceneBeforeTheShippedOne) {
     struct Sheet : Component, CloseSpriteSource {
         Sprite CloseSprite() const override { return UIAssetUtils::CreateFallbackCloseSprite(); }

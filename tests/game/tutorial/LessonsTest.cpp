@@ -143,6 +143,24 @@ TEST_F(Newcomer, TheForcedMistakeAndTheCountdownEachCostOnePoint) {
     EXPECT_FALSE(Find<TimeoutPopup>());
 }
 
+TEST_F(Newcomer, TheVehicleUnderTheForcedMistakeCardCanBeTappedAndPassedOnASheetOverTheCard) {
+    StartFromMenu();
+    PlayToCard("wrong_decision_forced");
+    const auto vehicle = WaitingVehicle();
+    ASSERT_TRUE(vehicle);
+
+    TapOn(vehicle);
+    ASSERT_TRUE(IsShown("PassButton"));
+    const auto sheet = Driver::Locate("ModalPanel").value().object;
+    const auto board = Driver::Locate("TutorialPopup/Board").value();
+    EXPECT_TRUE(Interface().HitAt(board.rect.Centre())->IsInside(sheet));
+    EXPECT_TRUE(CanPress("CloseModalButton"));
+    ASSERT_TRUE(CanPress("PassButton"));
+    Tap("PassButton");
+    EXPECT_EQ(Reputation(), 19);
+    EXPECT_TRUE(ShowsCard("wrong_decision_cost"));
+}
+
 TEST_F(Newcomer, NobodyLeavesBeforeTheJamAndTheDefeatCardHasTheScreenToItself) {
     StartFromMenu();
     PlayToCard("congestion_loss");

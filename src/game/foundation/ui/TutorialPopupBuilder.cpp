@@ -22,10 +22,12 @@ void Dismiss(const Refs& refs, std::function<void()>& callback) {
 } // namespace
 
 std::shared_ptr<Refs> Build(ObjectArg parent, const LocalizedText& title, const LocalizedText& body) {
-    const auto panel = Ui::Panel(parent, "TutorialPopup", Colors::kClear).Anchors({0.08f, 0.18f}, {0.92f, 0.82f});
+    // Only the board takes touches: past its edges the road can still be tapped, as the card's box reaches further.
+    const auto panel =
+        Ui::Panel(parent, "TutorialPopup", Colors::kClear).Anchors({0.08f, 0.18f}, {0.92f, 0.82f}).Untouchable();
     panel.With<CanvasGroup>();
     // The board leaves the traffic lights in view above it, and the vehicles at the line below it.
-    Ui::BoardPicture(panel, "Border").Anchors({0, 0.3f}, {1, 0.9f});
+    Ui::Board(panel, "Board").Anchors({0, 0.3f}, {1, 0.9f});
     Ui::Card(panel, "Card").Anchors({0.035f, 0.45f}, {0.965f, 0.77f}).Untouchable();
 
     auto refs = std::make_shared<Refs>();
