@@ -51,6 +51,22 @@ TEST_F(MainMenu, AFrenchDeviceIsAskedForALanguageAndANameOnlyOnce) {
     EXPECT_EQ(TextOf("PlayButton/Text"), "JUGAR");
 }
 
+TEST_F(MainMenu, AGuessedLanguageIsAskedForAgainUntilThePlayerAnswers) {
+    for (const char* device : {"es-MX", "fr-FR"}) {
+        SCOPED_TRACE(device);
+        Preset("language", "");
+        options.runtime.device.locale = device;
+        StartMenu();
+        EXPECT_TRUE(IsShown("LanguageSelectorPanel"));
+        Restart();
+        Step(kSettleSeconds);
+        EXPECT_TRUE(IsShown("LanguageSelectorPanel"));
+        EXPECT_EQ(Prefs().GetString("language"), "");
+        Tap("EN_Button");
+        EXPECT_EQ(Prefs().GetString("language"), "en-US");
+    }
+}
+
 TEST_F(MainMenu, AnEnglishDeviceIsOnlyAskedForANameAndMayDecline) {
     StartMenu();
     EXPECT_FALSE(IsShown("LanguageSelectorPanel"));

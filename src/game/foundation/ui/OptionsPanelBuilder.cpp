@@ -120,7 +120,9 @@ Refs Build(ObjectArg parent, const Settings& settings) {
     if (const auto existing = panel ? panel : FindObject("OptionsPanel"))
         return Refresh(existing, settings.iconLibrary);
 
-    if (SettingsManager::GetLanguage().empty()) BootLocale::Choose(BootLocale::DeviceLocaleOrEnglish());
+    // A guess that the first-run selector asks about is the player's to confirm, not ours to store.
+    if (SettingsManager::GetLanguage().empty() && !BootLocale::ShouldShowFirstRunSelector())
+        BootLocale::Choose(BootLocale::DeviceLocaleOrEnglish());
     panel = LayOut(parent, settings);
     const Refs refs = Refresh(panel, settings.iconLibrary);
     HookLanguageButtons(refs);
