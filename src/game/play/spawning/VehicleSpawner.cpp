@@ -229,7 +229,7 @@ void VehicleSpawner::AttemptSpawn(const LaneData& lane) {
 
     if (TrySpawnEmergency(lane)) {
         NoteSpawn(lane);
-    } else if (light == Red && DecideRedLightInfractorForPrefab(prefab)) {
+    } else if (light == Red && DecideRedLightInfractorForPrefab(prefab) && PassesLightOnRed(prefab, lane)) {
         RunRedLight(prefab, lane);
     } else if (TryQueueVehicleSpawn(prefab, lane)) {
         light == Red ? LogVerbose("Vehículo {} encolado para carril {}", prefab.Name(), lane.laneIndex + 1)

@@ -91,6 +91,10 @@ public:
     void Describe(Schema& schema) override;
 
 private:
+    /// A new vehicle's top speed is its template's times a factor between these.
+    static constexpr float kSlowestSpeedFactor = 0.9f;
+    static constexpr float kFastestSpeedFactor = 1.1f;
+
     struct LaneTraffic {
         /// The shortest and the longest delay in seconds; both 0 is no range.
         Vec2 delayRange;
@@ -147,6 +151,9 @@ private:
     bool TryQueueInAlternateLane(const Template& prefab, int fullLaneIndex);
     Routine ProcessTrafficLightQueue(int laneIndex);
     bool DecideRedLightInfractorForPrefab(const Template& prefab);
+    /// Whether a vehicle of this template, made now, would pass the lane's light before the red ends.
+    bool PassesLightOnRed(const Template& prefab, const LaneData& lane) const;
+    static bool IsLaneClearAbove(const LaneData& lane, float y);
     void RunRedLight(const Template& prefab, const LaneData& lane);
 
     // Emergencies.

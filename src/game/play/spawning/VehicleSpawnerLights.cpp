@@ -1,10 +1,13 @@
 // Spawning under the traffic lights: on red a vehicle either runs the light or waits, off the screen, for green.
 
 #include "engine/Engine.h"
+#include "engine/physics/Collider.h"
 #include "game/foundation/analytics/Analytics.h"
 #include "game/foundation/analytics/AnalyticsEvents.h"
 #include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"
+#include "game/play/traffic/lights/TrafficLightsUIBinder.h"
+#include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/Denunciable.h"
 
 namespace Quillmere {
@@ -14,6 +17,10 @@ namespace {
 constexpr float kLightPollSeconds = 0.1f;
 constexpr float kShortestReleaseGapSeconds = 0.3f;
 constexpr float kLongestReleaseGapSeconds = 0.7f;
+/// What an offender keeps in hand to pass the light on red, for the frames and the physics steps.
+constexpr float kRedToSpareSeconds = 0.2f;
+/// A vehicle looks ahead from a little beyond its front, and with a probe of some width.
+constexpr float kLookAheadAllowance = 1;
 
 bool IsTrafficLightGreen(int laneIndex) {
     return TrafficLightManager::StateOf(laneIndex) == TrafficLightManager::TLState::Green;
@@ -78,6 +85,29 @@ bool VehicleSpawner::DecideRedLightInfractorForPrefab(const Template& prefab) {
     if (entries.empty()) return _spawnRandom.Between(0, Count(EnumNames(TipoDenuncia{}))) == 0; // one kind of them all
     const auto choice = WeightedChoice(_spawnRandom, entries, [](const auto& entry) { return entry.Weight(); });
     return (choice ? entries[*choice] : _spawnRandom.Pick(entries)).tipo == TipoDenuncia::SaltarseSemaforo;
+}
+
+bool VehicleSpawner::PassesLightOnRed(const Template& prefab, const LaneData& lane) const {
+    const auto driver = prefab.Get<VehicleController>();
+    const auto box = prefab.Get<BoxCollider>();
+    const auto lights = TrafficLightManager::Instance();
+    if (!driver || !box || !lights || driver->maxSpeed <= 0) return false;
+
+    const float front = lane.spawnPoint->Position().y - box->Bounds().Height() / 2;
+    const auto lamps = Find<TrafficLightsUIBinder>(); // without lamps the light is where the vehicle is made
+    const float lightY = (lamps ? lamps->LightY(lane.laneIndex) : std::nullopt).value_or(front);
+    const float seconds = std::max(0.0f, front - lightY) / (driver->maxSpeed * kSlowestSpeedFactor);
+    // Nobody ahead may be near enough to the light to make it brake before it gets there, even standing still.
+    const float braking = driver->BrakingDistanceAt(driver->maxSpeed * kFastestSpeedFactor) + kLookAheadAllowance;
+    return seconds + kRedToSpareSeconds < lights->SecondsLeft(lane.laneIndex) &&
+           IsLaneClearAbove(lane, lightY - braking);
+}
+
+bool VehicleSpawner::IsLaneClearAbove(const LaneData& lane, float y) {
+    return !FindIf<VehicleController>([&](const VehicleController& vehicle) {
+        const auto box = vehicle.Get<BoxCollider>();
+        return vehicle.currentLane == lane.laneIndex && (box ? box->Bounds().max.y : vehicle.Position().y) > y;
+    });
 }
 
 void VehicleSpawner::RunRedLight(const Template& prefab, const LaneData& lane) {

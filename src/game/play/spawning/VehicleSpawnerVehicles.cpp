@@ -29,8 +29,6 @@ namespace Quillmere {
 
 namespace {
 
-constexpr float kSlowestSpeedFactor = 0.9f;
-constexpr float kFastestSpeedFactor = 1.1f;
 constexpr int kLastFrontLight = 3;
 
 bool CanBeInnocent(const Template& prefab) {

@@ -47,8 +47,8 @@ void VehicleController::Decelerate() {
     ChangeSpeed(0, maxDeceleration);
 }
 
-float VehicleController::CalculateBrakingDistance() const {
-    return kReactionSeconds * currentSpeed + currentSpeed * currentSpeed / (2 * maxDeceleration) + kBrakingReserve;
+float VehicleController::BrakingDistanceAt(float speed) const {
+    return kReactionSeconds * speed + speed * speed / (2 * maxDeceleration) + kBrakingReserve;
 }
 
 void VehicleController::Describe(Schema& schema) {

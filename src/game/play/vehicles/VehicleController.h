@@ -84,7 +84,9 @@ public:
     void SetTargetWaypoint(Ref<SceneObject> waypoint);
     void SetInitialSpeed(float speed);
     void Decelerate();
-    float CalculateBrakingDistance() const;
+    float CalculateBrakingDistance() const { return BrakingDistanceAt(currentSpeed); }
+    /// At this speed it begins to brake this far short of a vehicle that stands ahead.
+    float BrakingDistanceAt(float speed) const;
 
     void StopAtCheckpoint();
     /// The player has decided: the vehicle drives off with a short boost.

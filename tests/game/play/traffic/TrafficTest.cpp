@@ -1,14 +1,17 @@
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "drive/ScriptedPlayer.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/traffic/CongestionManager.h"
 #include "game/play/traffic/lights/TrafficLightLaneUI.h"
 #include "game/play/vehicles/VehicleLightsController.h"
 #include "game/play/vehicles/VehiclePrefabCatalog.h"
+#include "support/LongRun.h"
 #include "support/MatchTest.h"
 
 namespace Quillmere {
@@ -60,6 +63,27 @@ protected:
             vehicle->minCheckpointWait = vehicle->maxCheckpointWait = 100;
         }
     }
+
+    /// Notes the light of each vehicle charged with running the red as its front passes that light.
+    struct RedRunnerWatch {
+        std::map<int, TrafficLightManager::TLState> lightAsItPassed; // by vehicle
+
+        void Look() {
+            ForEach<VehicleController>([&](VehicleController& vehicle) {
+                const auto offence = vehicle.Get<Denunciable>();
+                const bool charged =
+                    offence->esDenunciable && offence->denunciaAsignada == TipoDenuncia::SaltarseSemaforo;
+                if (!charged || lightAsItPassed.contains(vehicle.Id())) return;
+                const auto lamps = FindObject(fmt::format("Lane{}", vehicle.currentLane), Search::IncludeInactive);
+                if (vehicle.Get<BoxCollider>()->Bounds().min.y <= lamps->Position().y)
+                    lightAsItPassed[vehicle.Id()] = TrafficLightManager::StateOf(vehicle.currentLane);
+            });
+        }
+        void ExpectAllOnRed() const {
+            for (const auto& [vehicle, light] : lightAsItPassed)
+                EXPECT_EQ(light, Red) << "vehicle " << vehicle << " passed on " << NameOf(light);
+        }
+    };
 
     void FillRoad() {
         JamRoad();
@@ -193,6 +217,28 @@ TEST_F(Traffic, OnlyAVehicleSentThroughRedIsGuiltyOfRunningIt) {
     }
     EXPECT_EQ(Reputation(), 20);
     EXPECT_EQ(Events("traffic_light_infractor_spawned").size(), 1U);
+}
+
+TEST_F(Traffic, AVehicleRunsTheRedOnlyIfItPassesTheLightBeforeItChanges) {
+    Configure({{"traffic_lights.red_min_s", 4},
+               {"traffic_lights.red_max_s", 4},
+               {"traffic_lights.green_min_s", 3},
+               {"traffic_lights.green_max_s", 3},
+               {"traffic_lights.amber_s", 1}});
+    StartQuietMatch();
+    RigRolls(TipoDenuncia::SaltarseSemaforo);
+    SpawnInCentreEvery(100);
+    RedRunnerWatch watch;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        Step();
+        watch.Look();
+        // Nobody waits at the line, so that the lane never backs up to the light.
+        ForEach<VehicleController>([](VehicleController& vehicle) {
+            if (vehicle.Position().y < 0) vehicle.Object().Destroy();
+        });
+    }
+    EXPECT_GE(watch.lightAsItPassed.size(), 4U);
+    watch.ExpectAllOnRed();
 }
 
 TEST_F(Traffic, MarkingAVehicleAgainRelightsTheLampThatItsRollDarkened) {
@@ -335,6 +381,22 @@ TEST_F(Traffic, TheLaneChoiceFavoursEmptyLanesAndSkipsBlockedOnes) {
     EXPECT_NEAR(chosen[kLeft], 310, 50);
     EXPECT_EQ(chosen[kRight], 0);
 }
+
+/// Real traffic under the shipped lights, played by taps alone.
+class TrafficShift : public Traffic, public testing::WithParamInterface<int> {};
+
+TEST_P(TrafficShift, EveryVehicleChargedWithRunningTheRedPassesItsLightOnRed) {
+    if (GetParam() > ShortOrLong(8, 50)) GTEST_SKIP() << "part of the long run";
+    options.runtime.seed = GetParam();
+    StartMatch();
+    ScriptedPlayer player(*driver);
+    RedRunnerWatch watch;
+    player.beforeMove = [&] { watch.Look(); };
+    player.Play(5 * 60);
+    watch.ExpectAllOnRed();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TrafficShift, testing::Range(1, 51));
 
 } // namespace
 } // namespace Quillmere

@@ -48,6 +48,11 @@ TrafficLightManager::TLState TrafficLightManager::GetLaneState(int laneIdx) cons
     return laneIdx >= 0 && laneIdx < LaneCount() ? _lanes[laneIdx].state : TLState::Green;
 }
 
+double TrafficLightManager::SecondsLeft(int laneIdx) const {
+    if (laneIdx < 0 || laneIdx >= LaneCount()) return kNever;
+    return std::max(0.0, _lanes[laneIdx].changesAt - Clock().GameSeconds());
+}
+
 void TrafficLightManager::SetTutorialModeEnabled(bool enabled) {
     _tutorialModeActive = enabled;
     if (enabled) {
@@ -135,11 +140,16 @@ void TrafficLightManager::Restart() {
 }
 
 void TrafficLightManager::StopCycles() {
-    for (Lane& lane : _lanes) lane.cycle.Stop();
+    for (Lane& lane : _lanes) {
+        lane.cycle.Stop();
+        lane.changesAt = kNever;
+    }
 }
 
 Routine TrafficLightManager::CycleLane(int lane, Generator random) {
-    co_await Seconds(RandomService::NextFloat(random, 0, std::max(_cooldownMin, kShortestStaggerSeconds)));
+    const float stagger = RandomService::NextFloat(random, 0, std::max(_cooldownMin, kShortestStaggerSeconds));
+    _lanes[lane].changesAt = Clock().GameSeconds() + stagger; // the last match's state lasts until then
+    co_await Seconds(stagger);
     while (true) {
         co_await Hold(lane, TLState::Green, RandomService::NextFloat(random, _greenMin, _greenMax));
         co_await Hold(lane, TLState::Amber, _amberS);
@@ -150,11 +160,13 @@ Routine TrafficLightManager::CycleLane(int lane, Generator random) {
 
 Wait TrafficLightManager::Hold(int lane, TLState state, float seconds, std::string_view reason) {
     SetState(lane, state, seconds, reason);
+    _lanes[lane].changesAt = Clock().GameSeconds() + seconds;
     return Seconds(seconds);
 }
 
 void TrafficLightManager::SetState(int lane, TLState state, float seconds, std::string_view reason) {
     const TLState previous = std::exchange(_lanes[lane].state, state);
+    _lanes[lane].changesAt = kNever;
     const auto modes = GameModeManager::Instance();
     Analytics::Track(Analytics::AnalyticsEvents::TrafficLights::Set,
                      {{"result", "success"},

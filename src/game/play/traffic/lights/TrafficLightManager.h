@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
 
     /// Green for a lane that does not exist.
     TLState GetLaneState(int laneIdx) const;
+    /// The game seconds before a lane's light changes; without a running cycle it keeps its state for ever.
+    double SecondsLeft(int laneIdx) const;
     int LaneCount() const { return Count(_lanes); }
 
     /// Lets the lights run in the tutorial, and be forced. Either way every cycle starts again.
@@ -31,8 +34,11 @@ public:
 private:
     struct Lane {
         TLState state = TLState::Green;
+        /// In game seconds.
+        double changesAt = kNever;
         RoutineHandle cycle;
     };
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     void OnCreate() override { ClaimLastingInstance(); }
     void OnEnable() override;

@@ -24,6 +24,11 @@ bool IsInMatch() {
 
 } // namespace
 
+std::optional<float> TrafficLightsUIBinder::LightY(int lane) const {
+    if (lane < 0 || lane >= Count(laneUIs) || !laneUIs[lane]) return std::nullopt;
+    return laneUIs[lane]->Position().y;
+}
+
 void TrafficLightsUIBinder::Describe(Schema& schema) {
     schema.Field("laneUIs", laneUIs).Field("arch", arch);
     schema.Field("refreshInterval", refreshInterval).Field("gateCheckInterval", gateCheckInterval);

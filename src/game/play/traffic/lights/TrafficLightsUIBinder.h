@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -17,6 +18,9 @@ public:
     Ref<SceneObject> arch;
     float refreshInterval = 0.2f;
     float gateCheckInterval = 0.5f;
+
+    /// Where the player sees a lane's light, in world y; none for a lane without lamps.
+    std::optional<float> LightY(int lane) const;
 
     void Describe(Schema& schema) override;
 
