@@ -1,19 +1,19 @@
 #include "game/play/MatchState.h"
 
 #include "engine/scene/Find.h"
+#include "game/play/MatchControl.h"
 #include "game/play/hud/GameHUDManager.h"
-#include "game/play/match/GameManager.h"
 
 namespace Quillmere::MatchState {
 
 bool IsPaused() {
-    const auto match = GameManager::Instance();
-    return match && match->isGamePaused;
+    const auto match = MatchControl::Instance();
+    return match && match->IsGamePaused();
 }
 
 bool IsOver() {
-    const auto match = GameManager::Instance();
-    return match && match->isGameOver;
+    const auto match = MatchControl::Instance();
+    return match && match->IsGameOver();
 }
 
 bool IsHudPaused() {

@@ -109,6 +109,7 @@ void GameManager::Describe(Schema& schema) {
 
 void GameManager::OnCreate() {
     if (!ClaimLastingInstance()) return;
+    BecomeMatchControl();
     Scenes().onLoaded.Connect(*this, [this](const std::string& sceneName) { OnSceneLoaded(sceneName); });
 }
 
@@ -197,11 +198,6 @@ void GameManager::ShowGameOver(GameHUDManager& hud) {
     hud.ShowGameOverScreen(_finalScore);
     if (std::exchange(_finalScoreSent, true)) return;
     if (const auto leaderboard = LeaderboardManager::Instance()) leaderboard->SubmitScoreAsync(_finalScore);
-}
-
-int GameManager::PersonalBest() {
-    Stats::IStatsService* stats = Stats::StatsBootstrap::Instance();
-    return stats ? stats->GetSnapshot().bestScore : 0;
 }
 
 void GameManager::TrackMatchStart() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Task.h"
 #include "engine/scene/Singleton.h"
+#include "game/play/MatchControl.h"
 
 namespace Quillmere {
 
@@ -12,11 +13,9 @@ class Json;
 
 /// The match controller. It outlives scenes, begins a match in every scene but the menu, ends and restarts matches, and
 /// owns the time scale.
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Singleton<GameManager>, public MatchControl {
 public:
-    /// Who asked for a pause. The match runs again only when both have let go, so that leaving the pause menu does not
-    /// start the traffic under a card that is still being read.
-    enum class PausedBy { Match, Hud };
+    using Singleton<GameManager>::Instance;
 
     /// 0 counts as 1, and the menu always runs at 1.
     float gameSpeed = 1;
@@ -29,27 +28,24 @@ public:
     float extraVehicleDelayMin = 0.2f;
     float extraVehicleDelayMax = 1;
 
-    void PauseGame(PausedBy holder = PausedBy::Match);
-    /// After game over the time scale stays at 0.
-    void ResumeGame(PausedBy holder = PausedBy::Match);
+    bool IsGamePaused() const override { return isGamePaused; }
+    bool IsGameOver() const override { return isGameOver; }
+    void PauseGame(PausedBy holder = PausedBy::Match) override;
+    void ResumeGame(PausedBy holder = PausedBy::Match) override;
     void SetGameSpeed(float speed);
     void ApplyTimeScale() const;
 
-    /// Acts once in a match.
-    void GameOver();
+    void GameOver() override;
     /// Shows the result of a match that is over, and sends its score the first time. `GameOver` calls it on a HUD that
     /// is shown; whoever shows a hidden HUD again calls it then.
     void ShowGameOver(GameHUDManager& hud);
-    /// A new match in the same scene.
-    void RestartGame();
+    void RestartGame() override;
 
     int GetGameStartHour() const;
     int GetGameStartMinute() const;
-    int GetGameStartTimeMinutes() const;
-    /// The best score of all time, this match's included.
-    static int PersonalBest();
-    /// The personal best as it stood when this match began.
-    int BestScoreBeforeMatch() const { return _bestScoreBeforeMatch; }
+    int GetGameStartTimeMinutes() const override;
+    int BestScoreBeforeMatch() const override { return _bestScoreBeforeMatch; }
+    void SetExtraVehicleSpawnChance(float chance) override { extraVehicleSpawnChance = chance; }
 
     void ApplyConfig(const Json& values);
     void OnConfigUpdated(const Json& values, const std::string& version, const std::string& source);
