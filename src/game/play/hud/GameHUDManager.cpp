@@ -4,13 +4,13 @@
 #include "engine/device/Device.h"
 #include "game/foundation/ui/FontManager.h"
 #include "game/foundation/ui/UIIconLibrary.h"
+#include "game/play/MatchControl.h"
 #include "game/play/MatchState.h"
 #include "game/play/TutorialHooks.h"
 #include "game/play/feedback/GameFeedbackManager.h"
 #include "game/play/glow/CheckpointArchGlowController.h"
 #include "game/play/hud/HudScreens.h"
 #include "game/play/hud/feedback/GameFeedbackSetup.h"
-#include "game/play/match/GameManager.h"
 #include "game/progression/economy/HourlyRewardTracker.h"
 
 namespace Quillmere {
@@ -79,7 +79,7 @@ void GameHUDManager::SetReputation(int value, int maximum) {
 }
 
 void GameHUDManager::ResetGameClockToStart() {
-    const auto match = GameManager::Instance();
+    const auto match = MatchControl::Instance();
     SetGameTimeMinutes(match ? match->GetGameStartTimeMinutes() : TimeOfDay::kMatchStart);
 }
 
@@ -110,8 +110,8 @@ void GameHUDManager::ShowClock(int minutes) {
 
 void GameHUDManager::PauseGame() {
     if (!std::exchange(isPaused, true)) _panelIndexInPlay = hudPanel->SiblingIndex();
-    if (const auto match = GameManager::Instance()) {
-        match->PauseGame(GameManager::PausedBy::Hud);
+    if (const auto match = MatchControl::Instance()) {
+        match->PauseGame(MatchControl::PausedBy::Hud);
     } else {
         Clock().SetTimeScale(0);
     }
@@ -124,8 +124,8 @@ void GameHUDManager::PauseGame() {
 void GameHUDManager::ResumeGame() {
     if (!std::exchange(isPaused, false)) return;
     _pausedBySystem = false;
-    if (const auto match = GameManager::Instance()) {
-        match->ResumeGame(GameManager::PausedBy::Hud);
+    if (const auto match = MatchControl::Instance()) {
+        match->ResumeGame(MatchControl::PausedBy::Hud);
     } else {
         Clock().SetTimeScale(1);
     }

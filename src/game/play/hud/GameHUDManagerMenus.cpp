@@ -4,9 +4,9 @@
 #include "game/foundation/ui/InstructionsPanelBuilder.h"
 #include "game/foundation/ui/Kit.h"
 #include "game/foundation/ui/OptionsPanelBuilder.h"
+#include "game/play/MatchControl.h"
 #include "game/play/TutorialHooks.h"
 #include "game/play/hud/HudScreens.h"
-#include "game/play/match/GameManager.h"
 
 namespace Quillmere {
 
@@ -86,7 +86,7 @@ void GameHUDManager::OnConfirmGoToMainMenu() {
 
 void GameHUDManager::StartNewMatch() {
     ResumeGame();
-    const auto match = GameManager::Instance();
+    const auto match = MatchControl::Instance();
     if (!match) return;
     ResetGameOverRewardsState();
     match->RestartGame();

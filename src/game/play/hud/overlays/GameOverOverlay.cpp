@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "game/foundation/localization/UiText.h"
+#include "game/play/MatchControl.h"
 #include "game/play/inspection/ReputationManager.h"
-#include "game/play/match/GameManager.h"
 
 namespace Quillmere {
 
@@ -54,8 +54,8 @@ GameOverOverlay::GameOverOverlay(ObjectArg canvas) : Overlay(canvas, "GameOverOv
 }
 
 void GameOverOverlay::ShowResult(int finalScore, const MatchRewards& rewards) const {
-    const auto match = GameManager::Instance();
-    const int best = GameManager::PersonalBest();
+    const auto match = MatchControl::Instance();
+    const int best = MatchControl::PersonalBest();
     const bool isRecord = finalScore > (match ? match->BestScoreBeforeMatch() : best);
 
     _score->SetText(fmt::format("{} {}", UiText("gameover_final_score_label", "Puntuación Final:"), finalScore));
