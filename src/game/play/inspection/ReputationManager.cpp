@@ -5,11 +5,11 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "game/foundation/modes/GameModeManager.h"
+#include "game/play/MatchControl.h"
 #include "game/play/TutorialHooks.h"
 #include "game/play/feedback/GameFeedbackManager.h"
 #include "game/play/hud/GameHUDManager.h"
 #include "game/play/lanes/LaneManager.h"
-#include "game/play/match/GameManager.h"
 #include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/VehicleData.h"
@@ -32,7 +32,7 @@ void TriggerGameOver() {
     TutorialHooks& tutorial = TutorialHooks::Current();
     if (tutorial.IsRunning()) {
         tutorial.NotifyReputationZero();
-    } else if (const auto match = GameManager::Instance()) {
+    } else if (const auto match = MatchControl::Instance()) {
         match->GameOver();
     }
 }
