@@ -11,8 +11,8 @@
 #include "game/foundation/config/GameConfigManager.h"
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/foundation/services/RandomService.h"
+#include "game/play/MatchControl.h"
 #include "game/play/MatchState.h"
-#include "game/play/match/GameManager.h"
 #include "game/play/traffic/CongestionManager.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"
 #include "game/play/vehicles/VehiclePrefabCatalog.h"
@@ -164,8 +164,8 @@ Routine VehicleSpawner::StartUp() {
 
 void VehicleSpawner::ApplyModeTuningIfAny() {
     const auto modes = Game::GameModeManager::Instance();
-    if (const auto match = GameManager::Instance(); match && modes && modes->IsZen())
-        match->extraVehicleSpawnChance = 0;
+    if (const auto match = MatchControl::Instance(); match && modes && modes->IsZen())
+        match->SetExtraVehicleSpawnChance(0);
 }
 
 void VehicleSpawner::ApplyAwaitedDelays() {
