@@ -17,7 +17,8 @@ namespace {
 using Kind = OnlineError::Kind;
 
 constexpr double kSignInSeconds = 3;
-constexpr double kCallSeconds = 6;
+/// The game waits this long for its configuration, longer than for any other answer.
+constexpr double kConfigSeconds = 7;
 constexpr double kBatchIntervalSeconds = 5;
 constexpr double kBatchRetrySeconds = 60;
 constexpr std::size_t kMaxQueuedEvents = 2000;
@@ -32,6 +33,12 @@ std::string ReadText(const Json& value) {
     std::string text = value.AsText().value_or("");
     Expect(!text.empty() && text.size() <= kMaxTextBytes);
     return text;
+}
+
+/// Empty when the answer has none.
+std::string ReadOptionalText(const Json& value) {
+    if (value.IsNull() || value.AsText() == "") return "";
+    return ReadText(value);
 }
 
 int ReadCount(const Json& value) {
@@ -123,8 +130,8 @@ Task<> OnlineClient::SignInBy(double deadline) {
     signingIn.Result();
 }
 
-Task<Json> OnlineClient::Call(ApiRequest request) {
-    const double deadline = Clock().RealSeconds() + kCallSeconds;
+Task<Json> OnlineClient::Call(ApiRequest request, double limitSeconds) {
+    const double deadline = Clock().RealSeconds() + limitSeconds;
     for (bool lastTry = false;; lastTry = true) {
         if (!IsSignedIn()) co_await SignInBy(deadline);
         request.token = _token;
@@ -150,9 +157,9 @@ Task<> OnlineClient::UpdatePlayerName(std::string name) {
 }
 
 Task<RemoteConfig> OnlineClient::FetchConfig() {
-    const Json config = co_await Call({.method = "GET", .path = "/v1/config"});
+    const Json config = co_await Call({.method = "GET", .path = "/v1/config"}, kConfigSeconds);
     Expect(config["values"].IsObject());
-    co_return RemoteConfig{ReadText(config["hash"]), config["values"]};
+    co_return RemoteConfig{ReadOptionalText(config["hash"]), config["values"]};
 }
 
 Task<LeaderboardEntry> OnlineClient::AddScore(std::string board, std::int64_t score) {

@@ -32,11 +32,14 @@ public:
     bool IsWaitingOnNetwork() const override { return _transport->IsWaitingOnNetwork(); }
 
 private:
+    static constexpr double kCallSeconds = 6;
+
     Task<> SignIn();
     /// Gives up at a moment of real time, although the sign-in itself goes on.
     Task<> SignInBy(double deadline);
-    /// Signs in first if need be, and once more if the back end no longer knows the token.
-    Task<Json> Call(ApiRequest request);
+    /// Signs in first if need be, and once more if the back end no longer knows the token. Gives up after
+    /// `limitSeconds` of real time, sign-in included.
+    Task<Json> Call(ApiRequest request, double limitSeconds = kCallSeconds);
     Task<Json> CallBoard(std::string board, ApiRequest request);
 
     void Poll();

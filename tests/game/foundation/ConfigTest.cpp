@@ -1,5 +1,7 @@
 #include <tuple>
 
+#include <gmock/gmock.h>
+
 #include "engine/device/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
@@ -10,6 +12,7 @@
 #include "game/foundation/config/Validation.h"
 #include "support/FakeOnline.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 
 namespace Quillmere::Config {
 namespace {
@@ -212,6 +215,43 @@ TEST_F(ConfigStore, TheLoadGivesUpAfterSevenRealSecondsAndALateFailureIsHarmless
     Step(4);
     EXPECT_FALSE(FileExists(CachePath()));
     EXPECT_FALSE(GameConfigManager::LastRemoteRefreshUtc());
+}
+
+/// A back end other than ours, which signs anybody in and serves one configuration, in its own time.
+class OtherBackEnd : public ConfigStore {
+protected:
+    ~OtherBackEnd() override { Quit(); }
+
+    void StartAgainst(std::string config, double delaySeconds = 0) {
+        Quit();
+        server.emplace([config = std::move(config), delaySeconds](std::string_view request) -> LoopbackServer::Answer {
+            if (request.starts_with("POST /v1/players"))
+                return {fmt::format(R"({{"playerId": "7", "token": "{}"}})", std::string(64, 'a'))};
+            if (request.starts_with("GET /v1/config")) return {config, 200, delaySeconds};
+            return {R"({"error": "No such call"})", 404};
+        });
+        options.online = {.serverUrl = server->Url()};
+        StartAndLoad();
+    }
+
+    std::optional<LoopbackServer> server;
+};
+
+TEST_F(OtherBackEnd, AnAnswerWithoutAHashIsVersionedByItsTime) {
+    for (const char* hash : {"", R"("hash": "",)", R"("hash": null,)"}) {
+        SCOPED_TRACE(hash);
+        StartAgainst(fmt::format(R"({{{} "values": {{"rc_game_start_hour": 21}}}})", hash));
+        EXPECT_EQ(ConfigAccess::GetInt(kStartHour, 0), 21);
+        EXPECT_THAT(Store().CurrentVersion(), testing::MatchesRegex("[0-9]+"));
+        EXPECT_EQ(Events("config_applied").size(), 1U);
+        Call("GameConfigManager.ClearCache");
+    }
+}
+
+TEST_F(OtherBackEnd, AnAnswerSlowerThanOtherCallsIsStillTakenWithinTheFetchsWait) {
+    StartAgainst(R"({"hash": "late", "values": {"rc_game_start_hour": 21}})", 6.5);
+    EXPECT_EQ(Store().CurrentVersion(), "late");
+    EXPECT_EQ(ConfigAccess::GetInt(kStartHour, 0), 21);
 }
 
 TEST_F(ConfigStore, TheMenuFetchesAgainAfterAnHourOrWithoutAValidStamp) {
