@@ -2,7 +2,7 @@
 
 #include "engine/scene/Find.h"
 #include "game/play/MatchControl.h"
-#include "game/play/hud/GameHUDManager.h"
+#include "game/play/MatchHud.h"
 
 namespace Quillmere::MatchState {
 
@@ -17,13 +17,13 @@ bool IsOver() {
 }
 
 bool IsHudPaused() {
-    const auto hud = Find<GameHUDManager>();
+    const auto hud = Find<MatchHud>();
     return hud && hud->IsGamePaused();
 }
 
 std::optional<int> ClockMinutes() {
-    const auto hud = Find<GameHUDManager>();
-    return hud ? std::optional(hud->gameTimeMinutes) : std::nullopt;
+    const auto hud = Find<MatchHud>();
+    return hud ? std::optional(hud->GameTimeMinutes()) : std::nullopt;
 }
 
 } // namespace Quillmere::MatchState

@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "game/play/MatchHud.h"
 #include "game/play/TimeOfDay.h"
 
 namespace Quillmere {
@@ -12,7 +13,7 @@ class UIIconLibrary;
 
 /// The head-up display of a match, and the keeper of the game clock. It builds the top panel, the feedback popups and
 /// the pause, confirmation and game-over screens under "GameCanvas", and pauses by itself when the player looks away.
-class GameHUDManager : public Component {
+class GameHUDManager : public Component, public MatchHud {
 public:
     static constexpr float realSecondsPerGameMinute = 0.5f;
 
@@ -35,12 +36,13 @@ public:
     bool isPaused = false;
     Ref<SceneObject> hudPanel;
 
-    void SetScore(int score);
-    void SetReputation(int value, int maximum);
+    void SetScore(int score) override;
+    void SetReputation(int value, int maximum) override;
 
     void ResetGameClockToStart();
     void SetGameTimeMinutes(int minutes);
     int GetCurrentGameTimeMinutesForDayNight() const { return gameTimeMinutes; }
+    int GameTimeMinutes() const override { return gameTimeMinutes; }
     /// Writes minutes and seconds over the clock's text, until its next step.
     void SetTime(float seconds);
 
@@ -49,7 +51,7 @@ public:
     void ResumeGame();
     void PauseGameFromExternal() { PauseGame(); }
     void ResumeGameFromExternal() { ResumeGame(); }
-    bool IsGamePaused() const { return isPaused; }
+    bool IsGamePaused() const override { return isPaused; }
 
     /// Also pays the rewards of the match, once until `ResetGameOverRewardsState`.
     void ShowGameOverScreen(int finalScore);
