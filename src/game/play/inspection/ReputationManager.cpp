@@ -6,9 +6,9 @@
 #include "engine/scene/Scenes.h"
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/play/MatchControl.h"
+#include "game/play/MatchHud.h"
 #include "game/play/TutorialHooks.h"
 #include "game/play/feedback/GameFeedbackManager.h"
-#include "game/play/hud/GameHUDManager.h"
 #include "game/play/lanes/LaneManager.h"
 #include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/VehicleController.h"
@@ -41,7 +41,7 @@ void ReportMissingNeighbours() {
     const bool hasTraffic = Find<LaneManager>() || Find<VehicleSpawner>() || Find<VehicleController>();
     if (!hasTraffic) return;
     if (!Find<LaneManager>()) Log::Error("[Reputation] No se encontró LaneManager");
-    if (!Find<GameHUDManager>()) Log::Error("[Reputation] No se encontró GameHUDManager");
+    if (!Find<MatchHud>()) Log::Error("[Reputation] No se encontró GameHUDManager");
 }
 
 } // namespace
@@ -132,7 +132,7 @@ void ReputationManager::SetReputation(int value) {
 }
 
 void ReputationManager::UpdateReputationUI() {
-    if (const auto hud = Find<GameHUDManager>()) hud->SetReputation(currentReputation, maxReputation);
+    if (const auto hud = Find<MatchHud>()) hud->SetReputation(currentReputation, maxReputation);
     CountVehiclesPerLane();
 }
 

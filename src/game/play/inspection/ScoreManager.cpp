@@ -1,7 +1,7 @@
 #include "game/play/inspection/ScoreManager.h"
 
 #include "engine/Engine.h"
-#include "game/play/hud/GameHUDManager.h"
+#include "game/play/MatchHud.h"
 #include "game/progression/missions/MissionsService.h"
 #include "game/progression/stats/StatsBootstrap.h"
 
@@ -21,7 +21,7 @@ void ScoreManager::AddPoints(int points) {
 }
 
 void ScoreManager::ShowOnHud() const {
-    if (const auto hud = Find<GameHUDManager>()) hud->SetScore(score);
+    if (const auto hud = Find<MatchHud>()) hud->SetScore(score);
 }
 
 } // namespace Quillmere
