@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/play/DayNightManager.h"
-#include "game/play/hud/GameHUDManager.h"
+#include "game/play/MatchHud.h"
 
 namespace Quillmere {
 
@@ -28,14 +28,14 @@ void VehicleLightsController::Describe(Schema& schema) {
 }
 
 void VehicleLightsController::OnCreate() {
-    _hudManager = Find<GameHUDManager>(Search::IncludeInactive); // a hidden HUD still knows the hour
+    _hud = Find<MatchHud>(Search::IncludeInactive); // a hidden HUD still knows the hour
     _dayNightManager = Find<DayNightManager>();
     UpdateLightsActive();
     UpdateSortingOrdersExternal();
 }
 
 bool VehicleLightsController::ShouldLightsBeOn() const {
-    const int minutes = _hudManager ? _hudManager->gameTimeMinutes : 0;
+    const int minutes = _hud ? _hud->GameTimeMinutes() : 0;
     const DayNightManager* phases = _dayNightManager.Get();
     const int dawn = TimeOfDay::Limited(phases ? phases->dawnStart : TimeOfDay::kDawnStart);
     const int dusk = TimeOfDay::Limited(phases ? phases->duskStart : TimeOfDay::kDuskStart);

@@ -7,7 +7,7 @@
 namespace Quillmere {
 
 class DayNightManager;
-class GameHUDManager;
+class MatchHud;
 
 /// Switches a vehicle's lamps on from dusk until dawn, all but the one that is burnt out.
 class VehicleLightsController : public Component {
@@ -39,7 +39,7 @@ private:
     void OnLateUpdate() override { UpdateLightsActive(); }
 
     Ref<DayNightManager> _dayNightManager;
-    Ref<GameHUDManager> _hudManager;
+    Ref<MatchHud> _hud;
 };
 
 } // namespace Quillmere
