@@ -10,7 +10,6 @@
 #include "game/play/TutorialHooks.h"
 #include "game/play/feedback/GameFeedbackManager.h"
 #include "game/play/lanes/LaneManager.h"
-#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/VehicleData.h"
 #include "game/progression/missions/MissionsService.h"
@@ -38,7 +37,7 @@ void TriggerGameOver() {
 }
 
 void ReportMissingNeighbours() {
-    const bool hasTraffic = Find<LaneManager>() || Find<VehicleSpawner>() || Find<VehicleController>();
+    const bool hasTraffic = Find<LaneManager>() || Find<VehicleController>();
     if (!hasTraffic) return;
     if (!Find<LaneManager>()) Log::Error("[Reputation] No se encontró LaneManager");
     if (!Find<MatchHud>()) Log::Error("[Reputation] No se encontró GameHUDManager");
