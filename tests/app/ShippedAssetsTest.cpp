@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Font.h"
 #include "game/foundation/ui/TextTheme.h"
+#include "game/menu/main/UpdatePage.h"
 #include "game/play/glow/GlowTheme.h"
 #include "game/progression/missions/MissionsCatalog.h"
 #include "game/progression/shop/ShopCatalog.h"
@@ -107,6 +108,7 @@ TEST_F(ShippedAssets, EveryDataAssetLoadsAsItsType) {
     const std::map<std::string, bool (*)(std::string_view)> loaders{
         {"Config/remote_config", IsPlainObject},
         {"Config/remote_config_defaults", IsPlainObject},
+        {"Config/UpdatePage", LoadsAs<UpdatePage>},
         {"Missions/MissionsCatalog", LoadsAs<Missions::MissionsCatalog>},
         {"Shop/ShopCatalog", LoadsAs<Shop::ShopCatalog>},
         {"Themes/GlowTheme", LoadsAs<GlowTheme>},

@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/foundation/ui/Kit.h"
@@ -150,6 +151,24 @@ TEST_F(MainMenu, OnlyASecureUpdatePageIsOpened) {
         Tap("CheckUpdatesButton");
     }
     EXPECT_THAT(opened, testing::ElementsAre("https://quillmere.example/quillmere/"));
+}
+
+TEST_F(MainMenu, TheUpdateButtonOpensThePageThatTheGameShipsWith) {
+    const TemporaryFolder shipped;
+    options.runtime.extraAssetFolders.insert(options.runtime.extraAssetFolders.begin(), shipped.Path());
+    ASSERT_TRUE(CreateFolder(shipped.Path() + "/data/Config"));
+    std::vector<std::string> opened;
+    options.runtime.device.openUrl = [&](const std::string& url) { return opened.push_back(url), true; };
+    for (const char* url : {"https://updates.example.org/quillmere/", ""}) {
+        SCOPED_TRACE(url);
+        ASSERT_TRUE(
+            WriteFileAtomically(shipped.Path() + "/data/Config/UpdatePage.json", Json::Object({{"url", url}}).Dump()));
+        StartAsRegular();
+        Tap("OptionsButton");
+        Tap("CheckUpdatesButton");
+        EXPECT_EQ(Recorded("decision", {{"action", "check_updates"}}), *url != 0);
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("https://updates.example.org/quillmere/"));
 }
 
 TEST_F(MainMenu, ExitAsksAndThenQuits) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "game/foundation/SceneNames.h"
 #include "game/foundation/modes/GameMode.h"
+#include "game/menu/main/UpdatePage.h"
 
 namespace Quillmere {
 
@@ -21,8 +22,8 @@ class TextField;
 class MainMenuController : public Component {
 public:
     std::string gameSceneName{kGameplayScene};
-    /// Only an https address is opened.
-    std::string updatesUrl = "https://quillmere.example/quillmere/";
+    /// Only an https address is opened. The shipped data sets it.
+    std::string updatesUrl = UpdatePage::ShippedUrl();
 
     Ref<SceneObject> optionsPanel;
     Ref<SceneObject> instructionsPanel;
