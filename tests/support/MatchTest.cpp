@@ -1,6 +1,7 @@
 #include "support/MatchTest.h"
 
 #include "engine/scene/Assets.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/inspection/ScoreManager.h"
@@ -46,6 +47,14 @@ Ref<VehicleController> Match::SpawnAndWaitAtLine(int lane, std::optional<TipoDen
     const auto vehicle = Spawn(lane, infraction);
     EXPECT_TRUE(StepUntil([&] { return vehicle->isInCheckpoint && vehicle->currentSpeed == 0; }));
     return vehicle;
+}
+
+Ref<VehicleController> Match::SendAmbulance() {
+    const auto spawner = Find<VehicleSpawner>();
+    const auto vehicle = spawner->SpawnVehicleInLane(
+        Template::Load("Vehicles/Ambulance"), Find<LaneManager>()->lanes.at(kCentre), VehicleSpawner::Accidents::Never);
+    spawner->ConfigureAsEmergency(*vehicle);
+    return vehicle->Get<VehicleController>();
 }
 
 void Match::Decide(Ref<VehicleController> vehicle, Verdict verdict) {

@@ -28,6 +28,8 @@ protected:
     /// A vehicle at the top of a lane, innocent or guilty of exactly this.
     static Ref<VehicleController> Spawn(int lane = kCentre, std::optional<TipoDenuncia> infraction = {});
     Ref<VehicleController> SpawnAndWaitAtLine(int lane = kCentre, std::optional<TipoDenuncia> infraction = {});
+    /// An ambulance with its countdown, at the top of the centre lane.
+    static Ref<VehicleController> SendAmbulance();
     /// Taps the vehicle, and then a button of its sheet.
     void Decide(Ref<VehicleController> vehicle, Verdict verdict);
     /// Takes reputation as wrong decisions do; by default all of it.

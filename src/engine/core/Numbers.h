@@ -51,7 +51,8 @@ constexpr int Count(const auto& container) {
     return Saturate<int>(container.size());
 }
 
-/// A number with a fixed count of decimals and a point: `FormatFixed(4.96, 1)` is "5.0".
+/// A number with a fixed count of decimals and a point: `FormatFixed(4.96, 1)` is "5.0". For data and logs: what the
+/// player sees takes the language's form, through `Locale().Decimal`.
 std::string FormatFixed(double value, int decimals);
 
 /// A whole decimal number with an optional sign, between optional white space; nothing for any other text.

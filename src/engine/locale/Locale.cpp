@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Local.h"
+#include "engine/core/Numbers.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Assets.h"
 
@@ -11,19 +12,23 @@ namespace Quillmere {
 
 namespace {
 
-struct Calendar {
+/// How a language writes dates and numbers.
+struct Conventions {
     std::string_view shortDate;
     std::array<std::string_view, 12> months;
+    char decimalMark;
 };
 
 /// In the order of the available locales.
-constexpr std::array<Calendar, 2> kCalendars{{
+constexpr std::array<Conventions, 2> kConventions{{
     {"dd/MM/yyyy",
      {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre", "noviembre",
-      "diciembre"}},
+      "diciembre"},
+     ','},
     {"MM/dd/yyyy",
      {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
-      "December"}},
+      "December"},
+     '.'},
 }};
 
 } // namespace
@@ -67,11 +72,17 @@ std::string StringTables::Get(std::string_view table, std::string_view key, std:
 }
 
 std::string StringTables::MonthName(int month) const {
-    return std::string(kCalendars[_selected].months[Clamp(month, 1, 12) - 1]);
+    return std::string(kConventions[_selected].months[Clamp(month, 1, 12) - 1]);
 }
 
 std::string StringTables::ShortDate(const Date& date) const {
-    return date.Format(kCalendars[_selected].shortDate);
+    return date.Format(kConventions[_selected].shortDate);
+}
+
+std::string StringTables::Decimal(double value, int decimals) const {
+    std::string text = FormatFixed(value, decimals);
+    std::ranges::replace(text, '.', kConventions[_selected].decimalMark);
+    return text;
 }
 
 void StringTables::LoadFile(const std::string& name) {

@@ -50,6 +50,9 @@ public:
     std::string MonthName(int month) const;
     /// "26/12/2026" in Spanish, "12/26/2026" in English.
     std::string ShortDate(const Date& date) const;
+    /// A number with a fixed count of decimals, as the selected language writes it: "11,4" in Spanish, "11.4" in
+    /// English. Every number with decimals that the player sees goes through this.
+    std::string Decimal(double value, int decimals) const;
 
     /// Every "Table/key" that was asked for and not found, for tests.
     const std::vector<std::string>& Misses() const { return _misses; }

@@ -23,6 +23,10 @@ void Text::Bind(std::function<std::string()> compose) {
     });
 }
 
+void Text::SetDecimal(double value, int decimals, std::string_view unit) {
+    Bind([value, decimals, unit = std::string(unit)] { return Locale().Decimal(value, decimals) + unit; });
+}
+
 Vec2 Text::PreferredSize() {
     return NaturalSize(Placement().Size().x);
 }

@@ -27,6 +27,9 @@ public:
     void Bind(LocalizedText entry);
     /// The same for a text that is put together: `compose` runs now and after every change of language.
     void Bind(std::function<std::string()> compose);
+    /// A number with a fixed count of decimals, then `unit`, as the selected language writes it: bound like a table
+    /// entry, so that it follows a change of language at once.
+    void SetDecimal(double value, int decimals, std::string_view unit = {});
 
     /// The room that the text needs at the element's present width.
     Vec2 PreferredSize();

@@ -47,7 +47,7 @@ void EmergencyTimerData::UpdateDisplay() {
         return;
     }
     const Color color = CountdownColor(RemainingTime);
-    TimerText->SetText(FormatFixed(RemainingTime, 1));
+    TimerText->SetDecimal(RemainingTime, 1);
     TimerText->color = color;
 
     const bool jumped = LastDisplayedTime < 0 || std::abs(LastDisplayedTime - RemainingTime) > 1;
@@ -88,7 +88,7 @@ void EmergencyTimerData::OnExpired(int reportedPenalty) const {
                                                    {"lane", Lane()},
                                                    {"initial_time", InitialTime}});
     if (TimerText) {
-        TimerText->SetText("0,0");
+        TimerText->SetDecimal(0, 1);
         TimerText->color = Colors::kRed;
     }
 }

@@ -169,8 +169,7 @@ void ModalManager::UpdatePreviewTimer(Ref<VehicleController> vehicle) {
     const float remaining = vehicle->RemainingWait();
     _modalTimerText->color = CountdownColor(remaining);
     const int tenths = RoundToInt(remaining * kTenthsPerSecond);
-    if (std::exchange(_shownTenths, tenths) != tenths)
-        _modalTimerText->SetText(FormatFixed(tenths / kTenthsPerSecond, 1));
+    if (std::exchange(_shownTenths, tenths) != tenths) _modalTimerText->SetDecimal(tenths / kTenthsPerSecond, 1);
 }
 
 void ModalManager::UpdateVehicleInfo(Ref<VehicleController> vehicle) const {

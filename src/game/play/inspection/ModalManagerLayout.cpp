@@ -64,11 +64,9 @@ void ModalManager::BuildPicture(ObjectArg content) {
 void ModalManager::BuildCountdown(ObjectArg content) {
     const auto row = Ui::Group(content, "TimerRow").Anchors({0.05f, 0.34f}, {0.4f, 0.41f}).At({0, 24});
     Ui::Icon(row, "LeftIcon", leftTimerIcon).Pivot({0, 0.5f}).Anchors({0, 0}, {0.3f, 1}).With<AspectFitter>();
-    _modalTimerText = Ui::Label(row, "TimerText", "0.0")
-                          .Size(TimerFontSize(Theme()))
-                          .NoWrap()
-                          .Pivot({0, 0.5f})
-                          .Anchors({0.3f, 0}, {1, 1});
+    _modalTimerText =
+        Ui::Label(row, "TimerText").Size(TimerFontSize(Theme())).NoWrap().Pivot({0, 0.5f}).Anchors({0.3f, 0}, {1, 1});
+    _modalTimerText->SetDecimal(0, 1);
 }
 
 void ModalManager::BuildPapers(ObjectArg content) {

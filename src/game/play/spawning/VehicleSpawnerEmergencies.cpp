@@ -81,7 +81,8 @@ void VehicleSpawner::CreateOptimizedEmergencyTimer(Ref<VehicleController> vehicl
     canvas->emissive = true;
     canvas.Object().localScale = {kLabelScale, kLabelScale};
     canvas.Object().localPosition = {0, -7};
-    const auto label = Ui::Label(canvas, "TimerText", FormatFixed(seconds, 1)).Size(1).Stretch();
+    const auto label = Ui::Label(canvas, "TimerText").Size(1).Stretch();
+    label->SetDecimal(seconds, 1);
     if (const auto countdowns = EmergencyTimerManager::Instance()) {
         countdowns->RegisterTimer(vehicle, label, seconds);
     } else {

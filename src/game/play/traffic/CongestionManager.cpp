@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/locale/Locale.h"
 #include "engine/scene/Scenes.h"
 #include "game/foundation/analytics/Analytics.h"
 #include "game/foundation/analytics/AnalyticsEvents.h"
@@ -157,7 +158,7 @@ void CongestionManager::RenderJamHud(float seconds) {
     if (!_bannerShown) return;
     const std::string detail = UiText("warning_jam_countdown", "{seconds} segundos para la penalización");
     popups->ShowTopPersistent(GameFeedbackUI::FeedbackType::Jam, UiText("warning_jam_title", "¡Atasco!"),
-                              ReplaceAll(detail, "{seconds}", ReplaceAll(FormatFixed(seconds, 1), ".", ",")));
+                              ReplaceAll(detail, "{seconds}", Locale().Decimal(seconds, 1)));
 }
 
 } // namespace Quillmere

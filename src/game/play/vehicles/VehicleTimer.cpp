@@ -93,7 +93,8 @@ void VehicleTimer::OnDestroy() {
 void VehicleTimer::BuildLabel() {
     _label = Ui::Group(TimersCanvas(), "VehicleTimerUI").SizeDelta({0, 0}).Hidden();
     _label->GetOrAdd<CanvasGroup>()->takesTouches = false;
-    _text = Ui::Label(_label, "TimerMain", "0.0").Tint(timerColor).NoWrap().Shadowed();
+    _text = Ui::Label(_label, "TimerMain").Tint(timerColor).NoWrap().Shadowed();
+    _text->SetDecimal(0, 1);
     _text->style.font = _gameFont;
     const auto manager = Find<VehicleTimerManager>();
     SetFontSize(manager ? manager->fontSize : fontSize);
@@ -129,7 +130,11 @@ void VehicleTimer::Withdraw() {
 void VehicleTimer::ShowRemaining(float seconds) {
     const bool isUp = seconds <= kZeroSeconds;
     if (isUp || !_lastDisplayedTime || std::abs(seconds - *_lastDisplayedTime) >= minTimeUpdateStep) {
-        _text->SetText(showDecimal ? FormatFixed(seconds, DecimalsOf(timeFormat)) : std::to_string(CeilToInt(seconds)));
+        if (showDecimal) {
+            _text->SetDecimal(seconds, DecimalsOf(timeFormat));
+        } else {
+            _text->SetText(std::to_string(CeilToInt(seconds)));
+        }
         _lastDisplayedTime = seconds;
     }
     _text->color = CountdownColor(seconds);

@@ -1,10 +1,10 @@
+#include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "game/play/emergencies/EmergencyTimerManager.h"
 #include "game/play/emergencies/VehicleSpecialSirenController.h"
 #include "game/play/emergencies/VehicleSpecialTimer.h"
 #include "game/play/emergencies/overlay/SpecialTimerManager.h"
 #include "game/play/emergencies/overlay/SpecialTimerUI.h"
-#include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/papers/VehicleData.h"
 #include "support/MatchTest.h"
 
@@ -14,15 +14,6 @@ namespace {
 
 class Emergency : public Match {
 protected:
-    static Ref<VehicleController> SendAmbulance() {
-        const auto spawner = Find<VehicleSpawner>();
-        const auto vehicle =
-            spawner->SpawnVehicleInLane(Template::Load("Vehicles/Ambulance"), Find<LaneManager>()->lanes.at(kCentre),
-                                        VehicleSpawner::Accidents::Never);
-        spawner->ConfigureAsEmergency(*vehicle);
-        return vehicle->Get<VehicleController>();
-    }
-
     static Ref<Text> CountdownOf(Ref<VehicleController> vehicle) {
         return vehicle->Object().FindChild("EmergencyTimer/TimerText")->Get<Text>();
     }
@@ -67,7 +58,7 @@ TEST_F(Emergency, AnExpiryCostsOnePointWhateverIsConfiguredAndEarnsNothingLater)
     car->ForceRestartCheckpointTimer(100);
     ASSERT_TRUE(StepUntilEvent("emergency_vehicle_timeout"));
     EXPECT_EQ(Reputation(), 19);
-    EXPECT_EQ(CountdownOf(ambulance)->GetText(), "0,0");
+    EXPECT_EQ(CountdownOf(ambulance)->GetText(), "0.0");
     EXPECT_EQ(CountdownOf(ambulance)->color, Colors::kRed);
 
     Decide(car, Verdict::Pass);

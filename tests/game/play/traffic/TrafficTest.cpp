@@ -288,7 +288,7 @@ TEST_F(Traffic, AnEmergencyComesEvenOnRedWithTimeForTheVehiclesAhead) {
 TEST_F(Traffic, AJamCostsAPointUnlessThePlayerClearsIt) {
     StartQuietMatch();
     FillRoad();
-    EXPECT_TRUE(StepUntil([] { return ShowsText("9,5 seconds until the penalty"); }, 1));
+    EXPECT_TRUE(StepUntil([] { return ShowsText("9.5 seconds until the penalty"); }, 1));
     Step(10);
     EXPECT_EQ(Reputation(), 19);
 

@@ -25,7 +25,7 @@ void SpecialTimerUI::AttachToVehicle(Ref<VehicleController> vehicle, float secon
 void SpecialTimerUI::UpdatePositionAndTime() {
     if (!_vehicle) return;
     _timer = std::max(0.0f, _timer - Clock().Delta());
-    if (_timerText) _timerText->SetText(FormatFixed(_timer, 1) + "s");
+    if (_timerText) _timerText->SetDecimal(_timer, 1, "s");
     if (const auto camera = Camera::Main()) {
         Placement().PlaceAtScreenPoint(camera->WorldToScreen(_vehicle->Position() + kOffsetFromVehicle));
     }
