@@ -58,6 +58,11 @@ const LaneManager::LaneData* LaneManager::GetLaneForVehicle(const VehicleControl
     return nearest == lanes.end() ? nullptr : &*nearest;
 }
 
+std::optional<Vec2> LaneManager::CheckpointPositionFor(const VehicleController& vehicle) const {
+    const LaneData* lane = GetLaneForVehicle(vehicle);
+    return lane ? std::optional(lane->checkpointPoint->Position()) : std::nullopt;
+}
+
 const LaneManager::LaneData* LaneManager::GetLaneByIndex(int index) const {
     return index >= 0 && index < Count(lanes) ? &lanes[index] : nullptr;
 }

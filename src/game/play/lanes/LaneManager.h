@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/play/vehicles/RoadHooks.h"
 
 namespace Quillmere {
 
@@ -10,7 +11,7 @@ class VehicleController;
 
 /// Lays out the road as parallel lanes that run down the screen, and answers questions about them. A lane that it gives
 /// out is good until the lanes are built again.
-class LaneManager : public Component {
+class LaneManager : public Component, public RoadHooks {
 public:
     struct LaneData {
         /// 0 for the leftmost.
@@ -43,6 +44,7 @@ public:
 
     /// These give null when there is no such lane.
     const LaneData* GetLaneForVehicle(const VehicleController& vehicle) const;
+    std::optional<Vec2> CheckpointPositionFor(const VehicleController& vehicle) const override;
     const LaneData* GetLaneByIndex(int index) const;
     /// Draws one of the lanes that are safe for spawning, favouring the emptier ones.
     const LaneData* GetAvailableLane() const;

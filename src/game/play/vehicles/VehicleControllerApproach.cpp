@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "game/play/emergencies/VehicleSpecialTimer.h"
-#include "game/play/lanes/LaneManager.h"
+#include "game/play/vehicles/RoadHooks.h"
 #include "game/play/vehicles/VehicleController.h"
 
 namespace Quillmere {
@@ -44,10 +44,10 @@ float VehicleController::BrakingZone() const {
 }
 
 void VehicleController::DetectCheckpoint() {
-    const auto road = Find<LaneManager>();
-    const LaneManager::LaneData* lane = road ? road->GetLaneForVehicle(*this) : nullptr;
-    if (!lane) return;
-    checkpointPosition = lane->checkpointPoint->Position();
+    const auto road = Find<RoadHooks>();
+    const std::optional<Vec2> line = road ? road->CheckpointPositionFor(*this) : std::nullopt;
+    if (!line) return;
+    checkpointPosition = *line;
     if (!_collider) return;
 
     const float frontAboveLine = Position().y + _collider->Bounds().Height() / 2 * direction.y - checkpointPosition.y;

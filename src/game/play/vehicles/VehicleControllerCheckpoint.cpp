@@ -10,7 +10,7 @@
 #include "game/play/inspection/CheckpointManager.h"
 #include "game/play/inspection/ModalManager.h"
 #include "game/play/inspection/ReputationManager.h"
-#include "game/play/lanes/LaneManager.h"
+#include "game/play/vehicles/RoadHooks.h"
 #include "game/play/vehicles/TimeoutPopup.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/Denunciable.h"
@@ -98,9 +98,9 @@ bool VehicleController::MayStopAtCheckpoint() const {
                   distanceToCheckpoint);
         return false;
     }
-    const auto road = Find<LaneManager>();
-    const LaneManager::LaneData* lane = road ? road->GetLaneForVehicle(*this) : nullptr;
-    const float offCentre = lane ? Distance(Position(), lane->checkpointPoint->Position()) : 0;
+    const auto road = Find<RoadHooks>();
+    const std::optional<Vec2> line = road ? road->CheckpointPositionFor(*this) : std::nullopt;
+    const float offCentre = line ? Distance(Position(), *line) : 0;
     Log::WarningIf(offCentre > kFarthestCentre,
                    "Vehículo {} intentó parar en checkpoint pero está fuera de posición (distancia al centro: {})",
                    Name(), offCentre);
