@@ -3,11 +3,12 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "game/play/vehicles/SirenHooks.h"
 
 namespace Quillmere {
 
 /// Spins the siren lights of an emergency vehicle on duty, and reports once how its emergency ended.
-class VehicleSpecialSirenController : public Component {
+class VehicleSpecialSirenController : public Component, public SirenHooks {
 public:
     /// Degrees a second; the sign gives the direction.
     float rotationSpeed = 180;
@@ -17,11 +18,9 @@ public:
     /// Does nothing unless the vehicle is on duty, has sirens and has not run out of time.
     void StartSiren();
     void StopSiren();
-    /// Starts the siren when it may sound, and stops it otherwise.
-    void TryAutoEnableSiren();
-    /// A siren that is on stays on.
-    void OnSpecialTimerExpired();
-    void OnEnteredCheckpoint();
+    void TryAutoEnableSiren() override;
+    void OnSpecialTimerExpired() override;
+    void OnEnteredCheckpoint() override;
     bool HasExpired() const { return _expired; }
 
     void Describe(Schema& schema) override;

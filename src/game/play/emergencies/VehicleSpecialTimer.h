@@ -4,17 +4,17 @@
 
 #include "engine/scene/Component.h"
 #include "game/play/emergencies/EmergencyTimerData.h"
+#include "game/play/vehicles/EmergencyPassHooks.h"
 
 namespace Quillmere {
 
 /// An emergency countdown that runs on the vehicle itself, with the outcomes of `EmergencyTimerManager`'s. The spawner
 /// uses the manager, so a template that also carried this would be rewarded twice.
-class VehicleSpecialTimer : public Component {
+class VehicleSpecialTimer : public Component, public EmergencyPassHooks {
 public:
     void Initialize(Ref<VehicleController> vehicle, Ref<Text> timerText, float seconds);
 
-    /// Only the first outcome counts.
-    void OnSuccessfulPass();
+    void OnSuccessfulPass() override;
     void OnCheckpointReached();
     void OnTimerExpired();
 

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
-#include "game/play/emergencies/VehicleSpecialTimer.h"
+#include "game/play/vehicles/EmergencyPassHooks.h"
 #include "game/play/vehicles/RoadHooks.h"
 #include "game/play/vehicles/VehicleController.h"
 
@@ -62,7 +62,7 @@ void VehicleController::PassAsEmergency(float frontAboveLine) {
     if (frontAboveLine > kEmergencyPass || hasCompletedCheckpoint) return;
     Log::Info("[VC] {} cruzó el checkpoint en emergencia", Name());
     hasCompletedCheckpoint = hasCrossedCheckpointLine = true;
-    if (const auto ownTimer = Get<VehicleSpecialTimer>()) return ownTimer->OnSuccessfulPass();
+    if (const auto ownTimer = Get<EmergencyPassHooks>()) return ownTimer->OnSuccessfulPass();
     Log::Warning("🚨 [VC] No se encontró VehicleSpecialTimer para vehículo de emergencia {}", Name());
 }
 

@@ -6,11 +6,11 @@
 #include "game/foundation/analytics/Analytics.h"
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/play/TutorialHooks.h"
-#include "game/play/emergencies/VehicleSpecialSirenController.h"
 #include "game/play/inspection/CheckpointManager.h"
 #include "game/play/inspection/ModalManager.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/vehicles/RoadHooks.h"
+#include "game/play/vehicles/SirenHooks.h"
 #include "game/play/vehicles/TimeoutPopup.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/Denunciable.h"
@@ -38,7 +38,7 @@ void VehicleController::StopAtCheckpoint() {
     TrackCheckpointEvent("checkpoint_timer_start", {{"lane", currentLane}, {"wait_duration", checkpointWaitDuration}});
     Log::Info("🛑 VehicleController: {} se detuvo en checkpoint - Distancia: {}", Name(), distanceToCheckpoint);
     Guarded([this] { TutorialHooks::Current().OnVehicleEnteredCheckpoint(this); });
-    if (const auto siren = Get<VehicleSpecialSirenController>()) siren->OnEnteredCheckpoint();
+    if (const auto siren = Get<SirenHooks>()) siren->OnEnteredCheckpoint();
 }
 
 void VehicleController::ForceEnterCheckpointAfterPass() {
@@ -143,7 +143,7 @@ void VehicleController::TimeOut() {
     TrackCheckpointEvent(
         "checkpoint_timer_timeout",
         {{"elapsed", ElapsedWait()}, {"planned_duration", checkpointWaitDuration}, {"lane", currentLane}});
-    if (const auto siren = Get<VehicleSpecialSirenController>()) siren->OnSpecialTimerExpired();
+    if (const auto siren = Get<SirenHooks>()) siren->OnSpecialTimerExpired();
     if (const auto sheet = Find<ModalManager>(); sheet && sheet->IsModalOpen() && sheet->GetCurrentVehicle() == this)
         sheet->CloseModal();
     if (const auto queue = Find<CheckpointManager>()) queue->StopDecisionTimer(this);

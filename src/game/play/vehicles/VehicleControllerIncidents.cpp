@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/physics/Body.h"
 #include "game/play/accidents/VehicleAccidentBehavior.h"
-#include "game/play/emergencies/VehicleSpecialSirenController.h"
 #include "game/play/glow/GlowManager.h"
 #include "game/play/glow/VehicleGlowController.h"
+#include "game/play/vehicles/SirenHooks.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/VehicleData.h"
 
@@ -20,7 +20,7 @@ constexpr float kTowExitY = -12;
 
 void VehicleController::ActivateAsEmergency() {
     isActivatedAsSpecial = true;
-    if (const auto siren = Get<VehicleSpecialSirenController>()) siren->TryAutoEnableSiren();
+    if (const auto siren = Get<SirenHooks>()) siren->TryAutoEnableSiren();
 }
 
 bool VehicleController::IsSpecialVehicle() const {
