@@ -2,6 +2,7 @@
 
 #include "drive/ServerProcess.h"
 #include "engine/scene/Scenes.h"
+#include "game/foundation/leaderboard/LeaderboardManager.h"
 #include "support/LoopbackServer.h"
 #include "support/MatchTest.h"
 
@@ -42,6 +43,21 @@ TEST_F(SharedRanking, TwoGamesWithTheirOwnDataSeeEachOther) {
     }
     OpenRanking();
     EXPECT_TRUE(ShowsText("Ana") && ShowsText("Bruno"));
+}
+
+TEST_F(SharedRanking, AFiftyCharacterNameWithAnAccentReachesTheBoard) {
+    const std::string name = "Zoë" + std::string(47, 'x');
+    Start("MainMenu");
+    Step(0.5);
+    Tap("NamePanel/Input");
+    driver->Type(name);
+    Tap("SaveButton");
+    ASSERT_TRUE(StepUntil([&] { return !Events("name_change_saved").empty(); }));
+    EXPECT_EQ(Events("name_change_saved")[0]["remote_updated"], true);
+
+    LeaderboardManager::Instance()->SubmitScoreAsync(340);
+    OpenRanking();
+    EXPECT_TRUE(ShowsText(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, SharedRanking, testing::Values("Down", "Hanging", "Rubbish"),

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
+#include "online/store/PlayerName.h"
 #include "online/store/Secrets.h"
 
 namespace Quillmere {
@@ -29,16 +30,6 @@ Json BodyOf(const ApiRequest& request) {
     Json body = Json::Parse(request.body).value_or(Json());
     Require(body.IsObject(), "The body must be a JSON object");
     return body;
-}
-
-bool IsPlayerName(std::string_view name) {
-    if (name.empty() || !IsValidUtf8(name) || CountCharacters(name) > kMaxNameCharacters) return false;
-    while (!name.empty()) {
-        const char32_t character = TakeCharacter(name);
-        const bool control = character < 0x20 || (character >= 0x7F && character <= 0x9F);
-        if (control || IsWhiteSpace(character)) return false;
-    }
-    return true;
 }
 
 Json Describe(const Store::Standing& standing) {
@@ -140,7 +131,7 @@ Json Api::AddPlayer(const Call& /*call*/) {
 
 Json Api::Rename(const Call& call) {
     const std::string name = BodyOf(call.request)["name"].AsText().value_or("");
-    Require(IsPlayerName(name), "A name has 1 to 50 characters, and no spaces or control characters");
+    Require(!ObjectionToPlayerName(name), "A name has 1 to 50 characters, and no spaces or control characters");
     _store.Rename(call.player, name);
     return GetPlayer({call.request, {call.player.id, name}, {}});
 }

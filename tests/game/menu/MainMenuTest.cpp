@@ -7,6 +7,7 @@
 #include "game/menu/main/MainMenuAutoSetup.h"
 #include "game/menu/main/MainMenuController.h"
 #include "game/menu/modes/ModeSelectModalBuilder.h"
+#include "support/FakeOnline.h"
 
 namespace Quillmere {
 namespace {
@@ -76,8 +77,20 @@ TEST_F(MainMenu, AnEnglishDeviceIsOnlyAskedForANameAndMayDecline) {
     EXPECT_TRUE(IsAtRest());
 }
 
-TEST_F(MainMenu, ABlankNameOrOneWithASpaceIsRefused) {
-    for (const auto& [name, reason] : {std::pair{"", "empty"}, {"   ", "empty"}, {"Ana Paz", "contains_space"}}) {
+TEST_F(MainMenu, ANameThatTheRankingWouldRefuseIsRefusedLikeABlankOne) {
+    const std::string longest(50, 'W');
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "empty"},
+        {"   ", "empty"},
+        {"Ana Paz", "contains_space"},
+        {"a\tb", "contains_space"},
+        {longest + "W", "too_long"},
+        {std::string(80, 'W'), "too_long"},
+        {std::string(10000, 'W'), "too_long"},
+        {"Zoë" + longest, "too_long"},
+    };
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
         StartMenu();
         SaveName(name);
         EXPECT_EQ(TextOf("AlertModal/Text"), "Invalid name");
@@ -88,23 +101,39 @@ TEST_F(MainMenu, ABlankNameOrOneWithASpaceIsRefused) {
     }
 }
 
-TEST_F(MainMenu, AnOddNameIsStoredAsTypedEvenWhenTheProfileRefusesIt) {
-    const struct {
-        std::string typed;
-        std::string stored;
-        bool accepted;
-    } cases[] = {{"a\tb", "a\tb", false},
-                 {std::string(10000, 'W'), std::string(10000, 'W'), false},
-                 {"🚗#1", "🚗#1", true},
-                 {"a\xFF", "a\uFFFD", true}};
-    for (const auto& name : cases) {
+TEST_F(MainMenu, ANameIsStoredAsTypedAndReachesTheProfile) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Zoë" + std::string(47, 'x'), "Zoë" + std::string(47, 'x')}, {"🚗#1", "🚗#1"}, {"a\xFF", "a\uFFFD"}};
+    for (const auto& [typed, stored] : cases) {
         Preset("player_name", "");
         StartMenu();
-        SaveName(name.typed);
-        EXPECT_EQ(Prefs().GetString("player_name"), name.stored);
-        EXPECT_TRUE(Recorded("name_change_saved", {{"remote_updated", name.accepted}}));
+        SaveName(typed);
+        EXPECT_EQ(Prefs().GetString("player_name"), stored);
+        EXPECT_TRUE(Recorded("name_change_saved", {{"remote_updated", true}}));
         EXPECT_TRUE(IsAtRest());
     }
+}
+
+TEST_F(MainMenu, ANameThatCannotReachTheRankingIsKeptAndThePlayerIsTold) {
+    const auto online = FakeOnline::Install(options.online);
+    online->Fail("UpdatePlayerName", "network");
+    StartMenu();
+    SaveName("Ana");
+    EXPECT_EQ(Prefs().GetString("player_name"), "Ana");
+    EXPECT_TRUE(Recorded("name_change_saved", {{"remote_updated", false}}));
+    EXPECT_TRUE(ShowsText("ranking"));
+    Tap("OkButton");
+    EXPECT_TRUE(IsAtRest());
+}
+
+TEST_F(MainMenu, AStoredNameThatTheRankingRefusesStillCountsOnTheDevice) {
+    const std::string stored = "a\t" + std::string(80, 'W');
+    Preset("player_name", stored);
+    StartMenu();
+    EXPECT_TRUE(IsAtRest());
+    Tap("HighScoresButton");
+    Tap("ChangeNameButton");
+    EXPECT_EQ(TextOf("Text Area/Text"), stored);
 }
 
 TEST_F(MainMenu, TheEnterKeySavesTheName) {

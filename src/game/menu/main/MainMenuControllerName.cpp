@@ -8,19 +8,9 @@
 #include "game/foundation/leaderboard/LeaderboardManager.h"
 #include "game/foundation/ui/Kit.h"
 #include "game/menu/main/MainMenuController.h"
+#include "online/store/PlayerName.h"
 
 namespace Quillmere {
-
-namespace {
-
-/// Why a text will not do as a name; nothing when it will.
-std::optional<std::string_view> ObjectionTo(std::string_view name) {
-    if (IsBlank(name)) return "empty";
-    if (Contains(name, " ")) return "contains_space";
-    return std::nullopt;
-}
-
-} // namespace
 
 void MainMenuController::SetUpNameEntry() {
     const bool isNameless = IsBlank(LeaderboardManager::GetLocalPlayerName());
@@ -49,7 +39,8 @@ void MainMenuController::OnChangeNameRequested() {
 
 Task<> MainMenuController::SaveNameAsync() {
     const std::string name = nameInput ? nameInput->GetText() : "";
-    if (const auto objection = ObjectionTo(name)) {
+    // The rule of the ranking's back end, so that a name kept here is one that the ranking can show.
+    if (const auto objection = ObjectionToPlayerName(name)) {
         ShowAlertKey("name_error_invalid", "Nombre inválido");
         Analytics::Track("name_change_invalid", {{"reason", *objection}, {"len", Utf16Length(name)}});
         co_return;
@@ -61,6 +52,9 @@ Task<> MainMenuController::SaveNameAsync() {
     Analytics::Track("name_change_saved", {{"name_len", Utf16Length(name)}, {"remote_updated", remoteUpdated}});
     ShowNamePanel(false);
     if (std::exchange(reopenRankingAfterName, false)) OnNameSavedReopenRanking();
+    // Kept here all the same, and pushed again at the next boot of the ranking.
+    if (!remoteUpdated)
+        ShowAlertKey("name_error_not_sent", "No se pudo conectar con el ranking. Tu nombre se enviará más tarde.");
 }
 
 void MainMenuController::OnNameSavedReopenRanking() {
