@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/play/vehicles/AccidentMarkHooks.h"
 
 namespace Quillmere {
 class VehicleController;
@@ -11,7 +12,7 @@ namespace Quillmere::Accidents {
 /// Marks a vehicle to cause an accident. Until the mark has fired, the vehicle's controller does not brake for the one
 /// in front, and this component watches the nearest vehicle further up its lane ("ahead" here means a greater y): it
 /// brakes when that one comes close, and crashes with it when it comes closer still.
-class VehicleAccidentBehavior : public Component {
+class VehicleAccidentBehavior : public Component, public AccidentMarkHooks {
 public:
     bool willCauseAccident = false;
     bool hasTriggeredAccident = false;
@@ -28,8 +29,8 @@ public:
 
     /// Also re-arms a mark that has fired.
     void SetWillCauseAccident(bool willCause);
-    bool WillCauseAccident() const { return willCauseAccident; }
-    bool HasTriggeredAccident() const { return hasTriggeredAccident; }
+    bool WillCauseAccident() const override { return willCauseAccident; }
+    bool HasTriggeredAccident() const override { return hasTriggeredAccident; }
 
     void Describe(Schema& schema) override;
 

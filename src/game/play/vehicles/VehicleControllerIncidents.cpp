@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Body.h"
-#include "game/play/accidents/VehicleAccidentBehavior.h"
 #include "game/play/glow/GlowManager.h"
 #include "game/play/glow/VehicleGlowController.h"
+#include "game/play/vehicles/AccidentMarkHooks.h"
 #include "game/play/vehicles/SirenHooks.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/VehicleData.h"
@@ -34,7 +34,7 @@ void VehicleController::SetBypassCheckpoint(bool bypass) {
 }
 
 bool VehicleController::ShouldIgnoreBrakingForAccident() const {
-    const auto mark = Get<Accidents::VehicleAccidentBehavior>();
+    const auto mark = Get<AccidentMarkHooks>();
     return mark && mark->WillCauseAccident() && !mark->HasTriggeredAccident();
 }
 
