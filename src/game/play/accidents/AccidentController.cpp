@@ -47,7 +47,7 @@ void AccidentController::AddVehicle(Ref<VehicleController> vehicle) {
         return;
     }
     _involvedVehicles.push_back(vehicle);
-    vehicle->SetAccidentState();
+    Collision::Wreck(*vehicle);
     if (_manager) _totalResolveTime = _manager->BaseResolveTime() * static_cast<float>(std::max(1, VehicleCount() - 1));
     ApplyVehicleEffects(*vehicle);
     Log::InfoIf(debugLogs, "[AccidentController] Added vehicle {}. Total: {}", vehicle->Name(), VehicleCount());

@@ -107,7 +107,8 @@ public:
 
     void SetBypassCheckpoint(bool bypass);
     bool ShouldIgnoreBrakingForAccident() const;
-    void SetAccidentState();
+    /// Stops the vehicle for good. False, and no change, out of sight; `Accidents::Collision::Wreck` also outlines it.
+    bool EnterAccidentState();
     void ClearAccidentStateForTowTruck();
     void ClearAccidentState() { ClearAccidentStateForTowTruck(); }
     bool IsInAccidentState() const { return currentState == VehicleState::Accident; }

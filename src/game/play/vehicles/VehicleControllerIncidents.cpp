@@ -2,8 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Body.h"
-#include "game/play/glow/GlowManager.h"
-#include "game/play/glow/VehicleGlowController.h"
 #include "game/play/vehicles/AccidentMarkHooks.h"
 #include "game/play/vehicles/SirenHooks.h"
 #include "game/play/vehicles/VehicleController.h"
@@ -13,7 +11,6 @@ namespace Quillmere {
 
 namespace {
 
-constexpr Color kAccidentGlow{1, 0.1f, 0.1f, 1};
 constexpr float kTowExitY = -12;
 
 } // namespace
@@ -38,26 +35,22 @@ bool VehicleController::ShouldIgnoreBrakingForAccident() const {
     return mark && mark->WillCauseAccident() && !mark->HasTriggeredAccident();
 }
 
-void VehicleController::SetAccidentState() {
+bool VehicleController::EnterAccidentState() {
     if (Position().y >= kAccidentFreeFromY) {
-        return Log::Info("[VehicleController] Accident blocked for {}: position.y={:.2f} >= 7", Name(), Position().y);
+        Log::Info("[VehicleController] Accident blocked for {}: position.y={:.2f} >= 7", Name(), Position().y);
+        return false;
     }
     currentState = VehicleState::Accident;
     isMoving = false;
     isStopped = true;
     CancelCheckpointTimer();
-
-    const auto glows = Find<GlowManager>();
-    const auto glow = GetOrAdd<VehicleGlowController>();
-    glow->SetGlowEnabled(true);
-    glow->ForceCustomGlowColor(glows ? glows->GetAccidentGlowColor() : kAccidentGlow);
+    return true;
 }
 
 void VehicleController::ClearAccidentStateForTowTruck() {
     if (!IsInAccidentState()) return Log::Warning("[VC] {} no está en un accidente", Name());
     currentState = VehicleState::Moving;
     isStopped = isInCheckpoint = false;
-    if (const auto glow = Get<VehicleGlowController>()) glow->SetGlowEnabled(false);
 }
 
 void VehicleController::StartTowTruckMovement(float speed) {

@@ -7,6 +7,7 @@
 #include "game/play/accidents/AccidentController.h"
 #include "game/play/accidents/AccidentManager.h"
 #include "game/play/accidents/AccidentProbabilityManager.h"
+#include "game/play/accidents/Collision.h"
 #include "game/play/accidents/VehicleAccidentBehavior.h"
 #include "game/play/accidents/towing/TowTruckCallManager.h"
 #include "game/play/accidents/towing/TowTruckController.h"
@@ -221,7 +222,7 @@ TEST_F(Accident, AContactTooFarUpCountsOnlyOnceItShovesAWreckIntoView) {
     StartQuietMatch();
     const auto wreck = Park(6.5f);
     Step();
-    wreck->SetAccidentState();
+    Accidents::Collision::Wreck(*wreck);
     const auto reckless = SpawnReckless();
     ASSERT_TRUE(StepUntil([&] { return reckless->IsInAccidentState(); }, 20));
     EXPECT_LT(reckless->Position().y, 7);

@@ -1,4 +1,5 @@
 #include "engine/ui/Ui.h"
+#include "game/play/accidents/Collision.h"
 #include "game/play/inspection/CheckpointManager.h"
 #include "game/play/inspection/ModalManager.h"
 #include "game/play/inspection/ReputationManager.h"
@@ -20,7 +21,7 @@ TEST_F(Checkpoint, TheQueuePassesOverVehiclesThatNeedNoDecision) {
     Decide(judged, Verdict::Pass);
     EXPECT_EQ(checkpoint->CurrentVehicle(), first);
 
-    first->SetAccidentState();
+    Accidents::Collision::Wreck(*first);
     Step();
     EXPECT_EQ(checkpoint->CurrentVehicle(), last);
     CheckpointManager::DestroyVehicle(last);

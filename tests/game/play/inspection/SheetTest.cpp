@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Ui.h"
 #include "game/play/TutorialHooks.h"
+#include "game/play/accidents/Collision.h"
 #include "game/play/glow/VehicleGlowController.h"
 #include "game/play/inspection/ModalManager.h"
 #include "game/play/inspection/ReputationManager.h"
@@ -107,7 +108,7 @@ TEST_F(Sheet, OnlyATapOnAWaitingVehicleInARunningMatchOpensIt) {
 TEST_F(Sheet, ClosesWhenItsVehicleTimesOutCrashesOrIsGone) {
     const std::function<void(VehicleController&)> endings[]{
         [](VehicleController& vehicle) { vehicle.Object().Destroy(); },
-        [](VehicleController& vehicle) { vehicle.SetAccidentState(); },
+        [](VehicleController& vehicle) { Accidents::Collision::Wreck(vehicle); },
         [](VehicleController& vehicle) { vehicle.ForceRestartCheckpointTimer(0); },
     };
     StartQuietMatch();

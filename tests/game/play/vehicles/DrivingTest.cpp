@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "game/play/accidents/Collision.h"
 #include "game/play/spawning/VehicleSpawner.h"
 #include "game/play/vehicles/TimeoutPopup.h"
 #include "game/play/vehicles/VehiclePrefabCatalog.h"
@@ -89,10 +90,10 @@ TEST_F(Driving, TheLastTimeoutLaysNoPopupOverTheGameOverScreen) {
 TEST_F(Driving, ACrashedVehicleNeverTimesOutAndATowedOneIsRemoved) {
     StartQuietMatch();
     const auto vehicle = Spawn();
-    vehicle->SetAccidentState();
+    Accidents::Collision::Wreck(*vehicle);
     EXPECT_FALSE(vehicle->IsInAccidentState()) << "Nothing crashes out of sight";
     ASSERT_TRUE(StepUntil([&] { return vehicle->isInCheckpoint; }));
-    vehicle->SetAccidentState();
+    Accidents::Collision::Wreck(*vehicle);
     Step(20);
     EXPECT_EQ(Reputation(), 20);
     vehicle->StartTowTruckMovement(3);
