@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "game/play/vehicles/CheckpointHooks.h"
 #include "game/play/vehicles/papers/TipoDenuncia.h"
 
 namespace Quillmere {
@@ -13,7 +14,7 @@ class VehicleController;
 /// Queues the vehicles that reach the checkpoint and takes them one at a time as its current decision, passing over
 /// those that no longer need one. It neither holds nor times them. In a scene without an inspection sheet it shows a
 /// plain decision panel, whose buttons judge the current vehicle.
-class CheckpointManager : public Component {
+class CheckpointManager : public Component, public CheckpointHooks {
 public:
     float decisionTime = 3;
     bool autoApprove = false;
@@ -26,9 +27,8 @@ public:
     int deniedVehicles = 0;
     int totalDecisions = 0;
 
-    void VehicleReachedCheckpoint(Ref<VehicleController> vehicle);
-    /// Ends the current decision, if it is on this vehicle, and takes the next.
-    void StopDecisionTimer(Ref<VehicleController> vehicle);
+    void VehicleReachedCheckpoint(Ref<VehicleController> vehicle) override;
+    void StopDecisionTimer(Ref<VehicleController> vehicle) override;
     void ResetCheckpointSystem();
 
     void ApproveVehicle() { Decide(true); }

@@ -120,6 +120,10 @@ void ModalManager::OpenModal(Ref<VehicleController> vehicle) {
     TryApplyTutorialButtonForcing(vehicle);
 }
 
+void ModalManager::OnVehicleTimedOut(Ref<VehicleController> vehicle) {
+    if (IsModalOpen() && GetCurrentVehicle() == vehicle) CloseModal();
+}
+
 void ModalManager::CloseModal() {
     const Ref<VehicleController> vehicle = std::exchange(currentSelectedVehicle, nullptr);
     if (const auto selector = Find<VehicleSelector>(); selector && selector->selectedVehicle == vehicle) {

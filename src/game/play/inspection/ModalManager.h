@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "game/foundation/ui/UIAssetUtils.h"
+#include "game/play/vehicles/SheetHooks.h"
 
 namespace Quillmere {
 
@@ -21,7 +22,7 @@ struct TextTheme;
 
 /// The inspection sheet: a vehicle's picture, countdown and papers, and the buttons that pass or report it. It is built
 /// once, and shows whichever waiting vehicle the selector holds.
-class ModalManager : public Component, public UI::CloseSpriteSource {
+class ModalManager : public Component, public UI::CloseSpriteSource, public SheetHooks {
 public:
     bool debugLogs = false;
     /// An authored sheet may supply these; otherwise they are built.
@@ -48,6 +49,7 @@ public:
     /// The tutorial may put an explanation first.
     void OpenModal(Ref<VehicleController> vehicle);
     void CloseModal();
+    void OnVehicleTimedOut(Ref<VehicleController> vehicle) override;
     bool IsModalOpen() const { return isModalOpen; }
     Ref<VehicleController> GetCurrentVehicle() const { return currentSelectedVehicle; }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Names.h"
 #include "engine/scene/Singleton.h"
+#include "game/play/vehicles/ReputationHooks.h"
 
 namespace Quillmere {
 
@@ -15,8 +16,10 @@ class VehicleController;
 
 /// The player's reputation in a match. Every loss costs one point, a streak of correct reports wins some back, and at 0
 /// the match ends. It outlives scenes; the match controller resets it.
-class ReputationManager : public Singleton<ReputationManager> {
+class ReputationManager : public Singleton<ReputationManager>, public ReputationHooks {
 public:
+    using Singleton<ReputationManager>::Instance;
+
     enum class ReputationLossType { IncorrectDecision, VehicleTimeout, LaneOvercrowding };
     friend constexpr auto EnumNames(ReputationLossType) {
         return std::array{"IncorrectDecision", "VehicleTimeout", "LaneOvercrowding"};
@@ -40,8 +43,7 @@ public:
     void ReportIncorrectDecision();
     /// Changes nothing.
     void ReportNeutralDecision(std::string_view reason) const;
-    /// Costs a point and shows the popup, once for each vehicle, unless the mode has no timers.
-    void ReportVehicleTimeout(Ref<VehicleController> vehicle = {});
+    void ReportVehicleTimeout(Ref<VehicleController> vehicle = {}) override;
     void ApplyCongestionPenalty();
     void RestoreReputation(int amount);
     void ResetReputation();
@@ -68,7 +70,9 @@ public:
     void Describe(Schema& schema) override;
 
 private:
-    void OnCreate() override { ClaimLastingInstance(); }
+    void OnCreate() override {
+        if (ClaimLastingInstance()) BecomeReputationHooks();
+    }
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;

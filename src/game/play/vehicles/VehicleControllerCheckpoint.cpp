@@ -6,10 +6,10 @@
 #include "game/foundation/analytics/Analytics.h"
 #include "game/foundation/modes/GameModeManager.h"
 #include "game/play/TutorialHooks.h"
-#include "game/play/inspection/CheckpointManager.h"
-#include "game/play/inspection/ModalManager.h"
-#include "game/play/inspection/ReputationManager.h"
+#include "game/play/vehicles/CheckpointHooks.h"
+#include "game/play/vehicles/ReputationHooks.h"
 #include "game/play/vehicles/RoadHooks.h"
+#include "game/play/vehicles/SheetHooks.h"
 #include "game/play/vehicles/SirenHooks.h"
 #include "game/play/vehicles/TimeoutPopup.h"
 #include "game/play/vehicles/VehicleController.h"
@@ -44,7 +44,7 @@ void VehicleController::StopAtCheckpoint() {
 void VehicleController::ForceEnterCheckpointAfterPass() {
     if (IsInAccidentState()) return;
     EnterCheckpoint();
-    if (const auto queue = Find<CheckpointManager>()) queue->VehicleReachedCheckpoint(this);
+    if (const auto queue = Find<CheckpointHooks>()) queue->VehicleReachedCheckpoint(this);
     TrackCheckpointEvent("checkpoint_forced_entry_after_pass",
                          {{"lane", currentLane}, {"wait_duration", checkpointWaitDuration}});
     Guarded([this] { TutorialHooks::Current().OnVehicleEnteredCheckpoint(this); });
@@ -136,7 +136,7 @@ Routine VehicleController::WaitAtCheckpoint() {
 }
 
 void VehicleController::TimeOut() {
-    if (const auto reputation = ReputationManager::Instance()) reputation->ReportVehicleTimeout(this);
+    if (const auto reputation = ReputationHooks::Instance()) reputation->ReportVehicleTimeout(this);
     Guarded([this] { TutorialHooks::Current().NotifyVehicleTimeout(this); });
     if (!IsAlive()) return; // the tutorial may have cleared the road
 
@@ -144,9 +144,8 @@ void VehicleController::TimeOut() {
         "checkpoint_timer_timeout",
         {{"elapsed", ElapsedWait()}, {"planned_duration", checkpointWaitDuration}, {"lane", currentLane}});
     if (const auto siren = Get<SirenHooks>()) siren->OnSpecialTimerExpired();
-    if (const auto sheet = Find<ModalManager>(); sheet && sheet->IsModalOpen() && sheet->GetCurrentVehicle() == this)
-        sheet->CloseModal();
-    if (const auto queue = Find<CheckpointManager>()) queue->StopDecisionTimer(this);
+    if (const auto sheet = Find<SheetHooks>()) sheet->OnVehicleTimedOut(this);
+    if (const auto queue = Find<CheckpointHooks>()) queue->StopDecisionTimer(this);
     ShowCheckpointTimeoutPopup();
     if (!IsCrashedOrTowed()) LeaveCheckpoint();
 }
