@@ -41,7 +41,6 @@ public:
 
     void ResetGameClockToStart();
     void SetGameTimeMinutes(int minutes);
-    int GetCurrentGameTimeMinutesForDayNight() const { return gameTimeMinutes; }
     int GameTimeMinutes() const override { return gameTimeMinutes; }
     /// Writes minutes and seconds over the clock's text, until its next step.
     void SetTime(float seconds);
