@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "game/play/accidents/AccidentManager.h"
+#include "game/play/accidents/Collision.h"
 #include "game/play/hud/GameHUDManager.h"
 #include "game/play/inspection/ReputationManager.h"
 #include "game/play/match/GameManager.h"
@@ -47,8 +48,8 @@ Ref<VehicleController> CrowdRoad(Driver& driver) {
 
     const Ref<VehicleController> ahead = vehicles[kLanes];
     const Ref<VehicleController> behind = vehicles[std::size_t{2} * kLanes];
-    ahead->SetAccidentState();
-    behind->SetAccidentState();
+    Accidents::Collision::Wreck(*ahead);
+    Accidents::Collision::Wreck(*behind);
     Accidents::AccidentManager::Instance()->CreateAccidentBetween(behind, ahead);
     return vehicles[1];
 }
