@@ -8,6 +8,7 @@
 #include "game/play/traffic/lights/TrafficLightManager.h"
 #include "game/play/vehicles/TimeoutPopup.h"
 #include "game/tutorial/Newcomer.h"
+#include "support/LongRun.h"
 
 namespace Quillmere {
 
@@ -175,12 +176,21 @@ TEST_F(Newcomer, NobodyLeavesBeforeTheJamAndTheDefeatCardHasTheScreenToItself) {
     EXPECT_TRUE(Controller().isGamePaused);
 }
 
-TEST_F(Newcomer, TheJamCardComesWithACountdownOnTheScreen) {
-    StartFromMenu();
-    PlayToCard("congestion");
-    EXPECT_TRUE(CongestionManager::Instance()->IsCounting());
-    Continue();
-    EXPECT_TRUE(StepUntil([] { return ShowsText("seconds until the penalty"); }, 0.2));
+TEST_F(Newcomer, TheJamCardComesWithACountdownOnTheScreenThatRunsOut) {
+    for (int seed = 1; seed <= ShortOrLong(8, 100); ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        options.runtime.seed = seed;
+        StartFromMenu();
+        PlayToCard("congestion");
+        EXPECT_TRUE(ShowsText("seconds until the penalty"));
+        const std::size_t stopsBefore = Events("congestion_counter_stop").size();
+        Continue();
+        PlayUntil([this] { return HasRead("congestion_loss") || ShowsCard("congestion_loss"); });
+        const auto stops = Events("congestion_counter_stop");
+        ASSERT_GT(stops.size(), stopsBefore);
+        EXPECT_NE(stops[stopsBefore]["result"], Json("canceled")) << testing::PrintToString(stops[stopsBefore]);
+        Quit();
+    }
 }
 
 TEST_F(Newcomer, TheDefeatActsOnceHoweverManyLossesFollow) {

@@ -1,7 +1,6 @@
 // The road fills until it jams; after that nobody waits for more than a second, so the match is soon lost.
 
 #include "engine/Engine.h"
-#include "game/play/feedback/GameFeedbackManager.h"
 #include "game/play/traffic/CongestionManager.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/tutorial/SpawnerAPI.h"
@@ -26,6 +25,8 @@ constexpr Card kLoss{
 constexpr float kShortestSpawnDelaySeconds = 0.5f;
 constexpr float kLongestSpawnDelaySeconds = 1;
 constexpr float kShortWaitSeconds = 1;
+/// How long a jam countdown must have run on the screen before the card speaks of it.
+constexpr float kSettledJamSeconds = 3;
 
 bool IsJamCountdownShown() {
     const auto jams = CongestionManager::Instance();
@@ -42,12 +43,19 @@ Routine TutorialManager::StartCongestionPhase() {
     _run.step = STEP_CONGESTION;
     Run(MonitorCongestionVehicles());
 
-    // Not at a countdown's start: one that the detector cancels at its first check never shows.
-    co_await Until([this] { return IsJamCountdownShown() || _run.jamPenalised; });
-    SpawnerAPI::StopSpawning();
-    GameFeedbackManager::HideCongestionCounter(); // it lies behind the card, and its next tick brings it back
+    // Not at a countdown's start: at rush hour a spawn point is often taken for a moment only, and the countdown that
+    // this starts is soon called off. The card waits for one that has stayed on the screen for a while, and the road
+    // keeps filling under it, so that the countdown it speaks of runs out.
+    float shownSince = -1;
+    co_await Until([&] {
+        if (_run.jamPenalised) return true;
+        if (!IsJamCountdownShown())
+            shownSince = -1;
+        else if (shownSince < 0)
+            shownSince = Clock().Now();
+        return shownSince >= 0 && Clock().Now() - shownSince >= kSettledJamSeconds;
+    });
     co_await ShowPopup(kCountdown);
-    SpawnerAPI::StartSpawning();
 
     co_await Until([this] { return _run.jamPenalised; });
     SpawnerAPI::StopSpawning();
