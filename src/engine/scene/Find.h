@@ -48,7 +48,7 @@ Ref<T> FindIf(Test&& test, Search search = Search::ActiveOnly) {
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
         if (!ComponentIndex::Admits(*members[i], search)) continue;
         T& candidate = ComponentIndex::Cast<T>(*members[i]);
-        if (test(candidate)) return &candidate;
+        if (test(candidate)) return Ref<T>(*members[i], &candidate);
     }
     return {};
 }

@@ -47,20 +47,16 @@ public:
     template <class U>
         requires std::convertible_to<U*, T*>
     Ref(U* target) {
-        if (const auto* entity = dynamic_cast<const Entity*>(target)) _handle = entity->Handle();
+        if (const auto* entity = dynamic_cast<const Entity*>(target)) Aim(*entity, target);
     }
+    /// For a caller that holds the target as an entity already, such as a search.
+    Ref(const Entity& entity, T* target) { Aim(entity, target); }
     template <class U>
         requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : _handle(other.Handle()) {}
+    Ref(const Ref<U>& other) : _handle(other.Handle()), _target(other.Get()) {}
 
     /// Null when absent. The pointer is good until the end of the frame; keep the `Ref`.
-    T* Get() const {
-        if constexpr (std::is_base_of_v<Entity, T>) {
-            return static_cast<T*>(Entity::Resolve(_handle));
-        } else {
-            return dynamic_cast<T*>(Entity::Resolve(_handle));
-        }
-    }
+    T* Get() const { return Entity::Resolve(_handle) ? _target : nullptr; }
     T& operator*() const {
         T* target = Get();
         if (!target) Entity::ThrowAbsent();
@@ -75,7 +71,14 @@ public:
     }
 
 private:
+    void Aim(const Entity& entity, T* target) {
+        _handle = entity.Handle();
+        _target = target;
+    }
+
     EntityHandle _handle;
+    /// Good while the handle resolves, since generations are never reused; it spares an interface a cast at each use.
+    T* _target = nullptr;
 };
 
 template <class T>
