@@ -95,14 +95,17 @@ void CongestionManager::TryStartCounter() {
 }
 
 Routine CongestionManager::CountDown() {
-    int remainingMs = SaturatingMultiply(_counterSeconds, kMsPerSecond);
-    // The banner waits for the first check: a blocked spawn on a road that is not jammed starts a countdown that the
-    // check cancels at once, and over and over while every lane is red.
+    const int lengthMs = SaturatingMultiply(_counterSeconds, kMsPerSecond);
+    // A blocked spawn on a road that is not jammed starts a countdown that the first check cancels, over and over while
+    // every lane is red; at rush hour a spawn point taken for a moment starts one that is called off a tick or two
+    // later. The banner waits for a countdown that has lasted.
+    const float bannerDelaySeconds = std::min(kBannerDelaySeconds, ToSeconds(lengthMs) / 2);
+    int remainingMs = lengthMs;
     while (remainingMs > 0) {
         co_await Seconds(ToSeconds(kTickMs));
         remainingMs = std::max(0, remainingMs - kTickMs);
         if (!AllLanesBlockedOrUnsafe()) co_return CancelCounter("lanes_free");
-        RenderJamHud(ToSeconds(remainingMs));
+        if (ToSeconds(lengthMs - remainingMs) >= bannerDelaySeconds) RenderJamHud(ToSeconds(remainingMs));
         if (remainingMs % kMsPerSecond == 0) Analytics::Track(Events::CounterTick, {{"remaining_ms", remainingMs}});
     }
 

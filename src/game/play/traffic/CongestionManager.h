@@ -9,6 +9,10 @@ namespace Quillmere {
 /// Watches for a jam, when every lane that is not on red is blocked, and takes reputation if one outlasts a countdown.
 class CongestionManager : public Singleton<CongestionManager> {
 public:
+    /// How long a countdown runs before its banner shows, or half of a shorter one: many are called off sooner, and a
+    /// banner that came and went at once would only flash.
+    static constexpr float kBannerDelaySeconds = 1;
+
     /// A countdown that is running keeps its length.
     void ApplyConfig(bool enabled, int counterSeconds, int cooldownSeconds, int penalty);
     void NotifySpawnSucceeded();
@@ -16,7 +20,7 @@ public:
     void NotifySpawnBlocked();
 
     bool IsCounting() const { return _counterRunning; }
-    /// A countdown has outlasted its first check, and its banner is on the screen.
+    /// A countdown has lasted its banner's delay, and its banner is on the screen.
     bool IsCountdownShown() const { return _counterRunning && _bannerShown; }
     static bool AllLanesBlockedOrUnsafe();
 

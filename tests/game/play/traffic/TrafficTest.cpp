@@ -21,6 +21,8 @@ using enum TrafficLightManager::TLState;
 using testing::ElementsAre;
 
 constexpr std::string_view kJamBannerText = "seconds until the penalty";
+/// Anything shorter than this would flash past unread.
+constexpr float kShortestBannerSeconds = 0.5f;
 
 class Traffic : public Match {
 protected:
@@ -82,6 +84,20 @@ protected:
         void ExpectAllOnRed() const {
             for (const auto& [vehicle, light] : lightAsItPassed)
                 EXPECT_EQ(light, Red) << "vehicle " << vehicle << " passed on " << NameOf(light);
+        }
+    };
+
+    /// Times each showing of the jam countdown's banner, and notes a banner without a countdown under it.
+    struct JamBannerWatch {
+        std::vector<float> showings; // seconds each
+        int framesWithoutCountdown = 0;
+        float shownSince = -1;
+
+        void Look() {
+            const bool shown = ShowsText(kJamBannerText);
+            if (shown && !CongestionManager::Instance()->IsCounting()) ++framesWithoutCountdown;
+            if (shown && shownSince < 0) shownSince = Clock().Now();
+            if (!shown && shownSince >= 0) showings.push_back(Clock().Now() - std::exchange(shownSince, -1));
         }
     };
 
@@ -288,7 +304,7 @@ TEST_F(Traffic, AnEmergencyComesEvenOnRedWithTimeForTheVehiclesAhead) {
 TEST_F(Traffic, AJamCostsAPointUnlessThePlayerClearsIt) {
     StartQuietMatch();
     FillRoad();
-    EXPECT_TRUE(StepUntil([] { return ShowsText("9.5 seconds until the penalty"); }, 1));
+    EXPECT_TRUE(StepUntil([] { return ShowsText("9.0 seconds until the penalty"); }, 1.5));
     Step(10);
     EXPECT_EQ(Reputation(), 19);
 
@@ -394,6 +410,18 @@ TEST_P(TrafficShift, EveryVehicleChargedWithRunningTheRedPassesItsLightOnRed) {
     player.beforeMove = [&] { watch.Look(); };
     player.Play(5 * 60);
     watch.ExpectAllOnRed();
+}
+
+TEST_P(TrafficShift, AJamBannerStaysLongEnoughToReadAndOnlyWhileItsCountdownRuns) {
+    if (GetParam() > ShortOrLong(8, 50)) GTEST_SKIP() << "part of the long run";
+    options.runtime.seed = GetParam();
+    StartMatch();
+    ScriptedPlayer player(*driver);
+    JamBannerWatch watch;
+    player.beforeMove = [&] { watch.Look(); };
+    player.Play(4 * 60);
+    EXPECT_EQ(watch.framesWithoutCountdown, 0);
+    for (const float seconds : watch.showings) EXPECT_GE(seconds, kShortestBannerSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TrafficShift, testing::Range(1, 51));
