@@ -41,6 +41,8 @@ public:
     /// Takes the place of the game over while the tutorial runs.
     virtual void NotifyReputationZero() {}
     virtual void NotifyJamStarted() {}
+    /// A jam countdown lasts at least this long, so that the tutorial has time to speak of it; 0 for any length.
+    virtual int ShortestJamCountdownSeconds() const { return 0; }
     virtual void NotifyLaneOvercrowding(int /*lane*/, int /*vehicleCount*/) {}
 
     virtual ~TutorialHooks() = default;

@@ -67,6 +67,7 @@ public:
     void NotifyVehicleReported(Ref<VehicleController> vehicle) override;
     void NotifyTrafficLightDecision(Ref<VehicleController> vehicle, bool wasReported) override;
     void NotifyReputationZero() override;
+    int ShortestJamCountdownSeconds() const override;
     void NotifyLaneOvercrowding(int lane, int vehicleCount) override;
 
     static void DebugTrafficLightsStatus();

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <charconv>
+
 #include <gmock/gmock.h>
 
 #include "drive/ScriptedPlayer.h"
 #include "game/foundation/modes/GameModeManager.h"
+#include "game/play/traffic/CongestionManager.h"
 #include "game/play/traffic/lights/TrafficLightManager.h"
 #include "game/tutorial/Newcomer.h"
 #include "support/LongRun.h"
@@ -17,13 +21,26 @@ using testing::Not;
 
 constexpr int kCardsInFirstRun = 30;
 constexpr int kSeedGroups = 4;
+/// What a jam countdown has left when its card comes, at the least.
+constexpr float kSecondsToWatchTheJam = 3;
 
 /// A group of seeds, and whether the red-light offender is reported.
 class AnyNewcomer : public Newcomer, public testing::WithParamInterface<std::tuple<int, bool>> {};
 
 /// A remote configuration of the jam detector, and the language of the game.
 class NewcomerUnderJamSettings : public Newcomer,
-                                 public testing::WithParamInterface<std::tuple<Json::Members, const char*>> {};
+                                 public testing::WithParamInterface<std::tuple<Json::Members, const char*>> {
+protected:
+    /// What the jam countdown's banner says is left, in either language; none without the banner.
+    static std::optional<float> JamSecondsLeft() {
+        std::string detail = TextOf("TopDetailText");
+        std::ranges::replace(detail, ',', '.');
+        float seconds = 0;
+        const auto [end, error] = std::from_chars(detail.data(), detail.data() + detail.size(), seconds);
+        if (error != std::errc() || end == detail.data()) return std::nullopt;
+        return seconds;
+    }
+};
 
 /// Breaks off a run at one card, both while it is shown and just after it.
 class InterruptedNewcomer : public Newcomer, public testing::WithParamInterface<std::tuple<const char*, bool>> {
@@ -74,15 +91,28 @@ TEST_P(NewcomerUnderJamSettings, StillLearnsWhatAJamCostsAndGetsTheReward) {
     Configure(jamSettings);
     Preset("language", language);
     StartFromMenu();
+    PlayToCard("congestion");
+    // The card asks the player to let the countdown run out, so there is one to watch.
+    EXPECT_TRUE(CongestionManager::Instance()->IsCounting());
+    EXPECT_GE(JamSecondsLeft().value_or(0), kSecondsToWatchTheJam) << TextOf("TopDetailText");
+
+    const int reputationBeforeTheJam = Reputation();
+    PlayToCard("congestion_loss");
+    EXPECT_EQ(Reputation(), reputationBeforeTheJam - 1) << "the card names one point";
     PlayToMenu();
-    EXPECT_TRUE(HasRead("congestion"));
-    EXPECT_TRUE(HasRead("congestion_loss"));
+    for (const char* card : {"tutorial_defeat", "first_time_reward", "final_closure"})
+        EXPECT_TRUE(HasRead(card)) << card;
     EXPECT_EQ(Balance(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Configured, NewcomerUnderJamSettings,
                          testing::Combine(testing::Values(Json::Members{}, Json::Members{{"congestion.enabled", 0}},
-                                                          Json::Members{{"congestion.penalty", 0}}),
+                                                          Json::Members{{"congestion.penalty", 0}},
+                                                          Json::Members{{"congestion.penalty", 3}},
+                                                          Json::Members{{"congestion.penalty", 18}},
+                                                          Json::Members{{"congestion.counter_seconds", 1}},
+                                                          Json::Members{{"congestion.counter_seconds", 3}},
+                                                          Json::Members{{"congestion.counter_seconds", 4}}),
                                           testing::Values("en-US", "es-ES")));
 
 TEST_F(Newcomer, FightingTheJamStillEndsInTheReward) {

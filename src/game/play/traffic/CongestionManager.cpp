@@ -88,14 +88,14 @@ void CongestionManager::OnUpdate() {
 void CongestionManager::TryStartCounter() {
     if (_counterRunning || _cooldown.IsRunning()) return;
     _counterRunning = true;
-    Analytics::Track(Events::CounterStart, {{"duration_s", _counterSeconds}});
+    Analytics::Track(Events::CounterStart, {{"duration_s", CounterSeconds()}});
     if (TutorialHooks& tutorial = TutorialHooks::Current(); tutorial.IsRunning())
         Guarded([&] { tutorial.NotifyJamStarted(); });
     _counter = Run(CountDown());
 }
 
 Routine CongestionManager::CountDown() {
-    const int lengthMs = SaturatingMultiply(_counterSeconds, kMsPerSecond);
+    const int lengthMs = SaturatingMultiply(CounterSeconds(), kMsPerSecond);
     // A blocked spawn on a road that is not jammed starts a countdown that the first check cancels, over and over while
     // every lane is red; at rush hour a spawn point taken for a moment starts one that is called off a tick or two
     // later. The banner waits for a countdown that has lasted.
@@ -151,8 +151,12 @@ bool CongestionManager::IsEnabled() const {
     return _enabledFlag || TutorialHooks::Current().IsRunning();
 }
 
+int CongestionManager::CounterSeconds() const {
+    return std::max(_counterSeconds, TutorialHooks::Current().ShortestJamCountdownSeconds());
+}
+
 int CongestionManager::Penalty() const {
-    return TutorialHooks::Current().IsRunning() ? std::max(1, _penalty) : _penalty;
+    return TutorialHooks::Current().IsRunning() ? 1 : _penalty;
 }
 
 void CongestionManager::RenderJamHud(float seconds) {

@@ -36,8 +36,10 @@ private:
     void Reset();
     /// Gives way to a timed top popup, and comes back at a tick after it.
     void RenderJamHud(float seconds);
-    /// A tutorial run teaches what a jam costs, so it has the detector, and a penalty, whatever the configuration.
+    /// A tutorial run teaches what a jam costs, so it has the detector whatever the configuration, a countdown long
+    /// enough for its card, and the penalty of one point that its card names.
     bool IsEnabled() const;
+    int CounterSeconds() const;
     int Penalty() const;
 
     bool _enabledFlag = true;

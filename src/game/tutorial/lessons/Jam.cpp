@@ -27,6 +27,8 @@ constexpr float kLongestSpawnDelaySeconds = 1;
 constexpr float kShortWaitSeconds = 1;
 /// How long a jam countdown must have run on the screen before the card speaks of it.
 constexpr float kSettledJamSeconds = 3;
+/// How long the player then watches it run out, at the least.
+constexpr float kJamWatchSeconds = 4;
 
 bool IsJamCountdownShown() {
     const auto jams = CongestionManager::Instance();
@@ -82,6 +84,11 @@ void TutorialManager::StartShortTimers() {
 
 void TutorialManager::ShortenWait(VehicleController& vehicle) const {
     if (_run.shortTimersActive && vehicle.isInCheckpoint) vehicle.ForceRestartCheckpointTimer(kShortWaitSeconds);
+}
+
+int TutorialManager::ShortestJamCountdownSeconds() const {
+    if (!_run.running) return 0;
+    return CeilToInt(CongestionManager::kBannerDelaySeconds + kSettledJamSeconds + kJamWatchSeconds);
 }
 
 void TutorialManager::NotifyLaneOvercrowding(int /*lane*/, int /*vehicleCount*/) {
