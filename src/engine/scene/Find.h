@@ -30,6 +30,20 @@ struct ComponentIndex {
         return Local<Cached>().index;
     }
 
+    /// The first member of `T`'s index that the search admits and for which `test(T&)` holds.
+    template <class T, class Test>
+    static Ref<T> First(Test& test, Search search) {
+        const std::vector<Component*>& members = Of<T>().members;
+        // By position, and only those there at the outset: the test may add components.
+        for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+            if (!Admits(*members[i], search)) continue;
+            T& candidate = Cast<T>(*members[i]);
+            if (test(candidate)) return Ref<T>(*members[i], &candidate);
+        }
+        return {};
+    }
+
+private:
     template <class T>
     static T& Cast(Component& member) {
         if constexpr (std::is_base_of_v<Component, T>) {
@@ -43,14 +57,7 @@ struct ComponentIndex {
 /// The first `T` for which `test(T&)` holds.
 template <class T, class Test>
 Ref<T> FindIf(Test&& test, Search search = Search::ActiveOnly) {
-    const std::vector<Component*>& members = ComponentIndex::Of<T>().members;
-    // By position, and only those there at the outset: the test may add components.
-    for (std::size_t i = 0, count = members.size(); i < count; ++i) {
-        if (!ComponentIndex::Admits(*members[i], search)) continue;
-        T& candidate = ComponentIndex::Cast<T>(*members[i]);
-        if (test(candidate)) return Ref<T>(*members[i], &candidate);
-    }
-    return {};
+    return ComponentIndex::First<T>(test, search);
 }
 
 template <class T>

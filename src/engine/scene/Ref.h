@@ -9,6 +9,8 @@
 
 namespace Quillmere {
 
+struct ComponentIndex;
+
 /// Names a slot of the run's entity table. The generation is the entity's serial number, so it is never reused.
 struct EntityHandle {
     std::uint32_t index = 0;
@@ -49,8 +51,6 @@ public:
     Ref(U* target) {
         if (const auto* entity = dynamic_cast<const Entity*>(target)) Aim(*entity, target);
     }
-    /// For a caller that holds the target as an entity already, such as a search.
-    Ref(const Entity& entity, T* target) { Aim(entity, target); }
     template <class U>
         requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
     Ref(const Ref<U>& other) : _handle(other.Handle()), _target(other.Get()) {}
@@ -71,6 +71,12 @@ public:
     }
 
 private:
+    friend struct ComponentIndex;
+
+    /// For a search, which holds the target as an entity already and casts it once. Nobody else may pair the two: a
+    /// target that is not the entity would be followed for as long as the entity lives.
+    Ref(const Entity& entity, T* target) { Aim(entity, target); }
+
     void Aim(const Entity& entity, T* target) {
         _handle = entity.Handle();
         _target = target;

@@ -47,6 +47,20 @@ struct Probe : Component {
     }
 };
 
+/// An interface that a component provides, as the game's hooks are. It lies inside the component, past its start.
+struct Voice {
+    virtual std::string Words() const = 0;
+    virtual ~Voice() = default;
+};
+
+struct Speaker : Component, Voice {
+    std::string words;
+    std::string Words() const override { return words; }
+};
+
+static_assert(!std::is_constructible_v<Ref<Voice>, const Entity&, Voice*>,
+              "Only the scene may pair an entity with a target, which might not be that entity");
+
 class Scenery : public EngineTest {
 protected:
     Scenery() {
@@ -106,6 +120,36 @@ TEST_F(Scenery, DestroyingTakesEffectAtOnceEvenFromInsideAWalk) {
     EXPECT_FALSE(first);
     EXPECT_EQ(first, second);
     EXPECT_THAT(FindAll<Probe>(), ElementsAre(third, newcomer));
+}
+
+TEST_F(Scenery, AReferenceToAnInterfaceFollowsItsOwnComponentUntilThatIsDestroyed) {
+    const auto speaker = [](std::string words) {
+        return SceneObject::Create(words)->Add<Speaker>([&](Speaker& added) { added.words = words; });
+    };
+    const auto first = speaker("first");
+    const auto second = speaker("second");
+    const Ref<Voice> voices[] = {Find<Voice>(), first->Object().Get<Voice>(), Ref<Voice>(first), first.Get()};
+    const Ref<Voice> other = FindIf<Voice>([](const Voice& voice) { return voice.Words() == "second"; });
+    EXPECT_EQ(other.Get(), static_cast<Voice*>(second.Get()));
+    for (const Ref<Voice>& voice : voices) {
+        EXPECT_EQ(voice.Get(), static_cast<Voice*>(first.Get()));
+        EXPECT_EQ(voice, voices[0]);
+        EXPECT_NE(voice, other);
+    }
+
+    first->Object().Destroy();
+    EXPECT_EQ(Find<Voice>(), other);
+    for (const bool freed : {false, true}) {
+        for (const Ref<Voice>& voice : voices) {
+            EXPECT_FALSE(voice) << freed;
+            EXPECT_EQ(voice.Get(), nullptr) << freed;
+            EXPECT_EQ(voice, Ref<Voice>()) << freed;
+            EXPECT_THROW(voice->Words(), std::logic_error) << freed;
+        }
+        Step();
+        speaker("in a freed slot");
+    }
+    EXPECT_EQ(other->Words(), "second");
 }
 
 TEST_F(Scenery, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
