@@ -37,6 +37,25 @@ void Match::Configure(const Json::Members& values) {
     for (const auto& [key, value] : values) options.online.remoteConfig->Set(key, value);
 }
 
+void Match::ForceLights(std::array<TrafficLightManager::TLState, 3> states) {
+    TrafficLightManager::Instance()->SetTutorialModeEnabled(true);
+    for (int lane = 0; lane < 3; ++lane) TrafficLightManager::Instance()->ForceTrafficLightState(lane, states[lane]);
+}
+
+VehicleSpawner& Match::Spawner() {
+    return *Find<VehicleSpawner>();
+}
+
+Json Match::PerLane(Json left, Json centre, Json right) {
+    return Json::Object({{"left", left}, {"center", centre}, {"right", right}});
+}
+
+void Match::SpawnInCentreEvery(int milliseconds, bool emergencies) {
+    Spawner().SetSpecialsOverride(emergencies, "test");
+    Spawner().SetPerLaneSpawnDelaysMs(PerLane(0, milliseconds, 0), PerLane(0, milliseconds, 0));
+    Spawner().StartSpawning();
+}
+
 Ref<VehicleController> Match::Spawn(int lane, std::optional<TipoDenuncia> infraction) {
     const auto spawner = Find<VehicleSpawner>();
     return infraction ? spawner->SpawnTutorialVehicleWithType(lane, *infraction)

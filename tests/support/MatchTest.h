@@ -1,14 +1,18 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "game/play/hud/GameHUDManager.h"
 #include "game/play/match/GameManager.h"
+#include "game/play/traffic/lights/TrafficLightManager.h"
 #include "game/play/vehicles/VehicleController.h"
 #include "game/play/vehicles/papers/Denunciable.h"
 #include "support/GameTest.h"
 
 namespace Quillmere {
+
+class VehicleSpawner;
 
 /// Plays the shipped gameplay scene, in English, as a player who has finished the tutorial.
 class Match : public GameTest {
@@ -25,6 +29,13 @@ protected:
     /// Lays values over the shipped remote configuration, before the next start.
     void Configure(const Json::Members& values);
 
+    /// Holds each lane's light, as the tutorial does.
+    static void ForceLights(std::array<TrafficLightManager::TLState, 3> states);
+    static VehicleSpawner& Spawner();
+    /// A value for each lane, as the configuration writes them.
+    static Json PerLane(Json left, Json centre, Json right);
+    /// Traffic in the centre lane alone.
+    static void SpawnInCentreEvery(int milliseconds, bool emergencies = false);
     /// A vehicle at the top of a lane, innocent or guilty of exactly this.
     static Ref<VehicleController> Spawn(int lane = kCentre, std::optional<TipoDenuncia> infraction = {});
     Ref<VehicleController> SpawnAndWaitAtLine(int lane = kCentre, std::optional<TipoDenuncia> infraction = {});
