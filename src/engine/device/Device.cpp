@@ -34,12 +34,6 @@ constexpr std::array<Language, 18> kLanguages{{
     {"zh", "Chinese"},
 }};
 
-bool IsPlainHttps(std::string_view url) {
-    constexpr std::string_view kScheme = "https://";
-    return url.starts_with(kScheme) && url.size() > kScheme.size() &&
-           std::ranges::all_of(url, [](unsigned char c) { return c > ' ' && c <= '~'; });
-}
-
 } // namespace
 
 DeviceServices::DeviceServices(DeviceProfile profile, std::string dataFolder)
@@ -69,9 +63,15 @@ void DeviceServices::Vibrate() {
 }
 
 bool DeviceServices::OpenWebPage(const std::string& url) const {
-    const bool opened = IsPlainHttps(url) && (!_profile.openUrl || _profile.openUrl(url));
+    const bool opened = IsWebPage(url) && (!_profile.openUrl || _profile.openUrl(url));
     Log::WarningIf(!opened, "The page {} cannot be opened", url);
     return opened;
+}
+
+bool DeviceServices::IsWebPage(std::string_view url) {
+    constexpr std::string_view kScheme = "https://";
+    return url.starts_with(kScheme) && url.size() > kScheme.size() &&
+           std::ranges::all_of(url, [](unsigned char c) { return c > ' ' && c <= '~'; });
 }
 
 DeviceServices& Device() {

@@ -43,6 +43,8 @@ public:
 
     /// Opens an https address in the browser. Anything else is refused with a warning.
     bool OpenWebPage(const std::string& url) const;
+    /// Whether `OpenWebPage` would take the address: https, in printable ASCII.
+    static bool IsWebPage(std::string_view url);
 
     bool hasFocus = true;
     /// The application ends after this frame.

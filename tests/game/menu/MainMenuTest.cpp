@@ -7,6 +7,7 @@
 #include "game/menu/main/MainMenuAutoSetup.h"
 #include "game/menu/main/MainMenuController.h"
 #include "game/menu/modes/ModeSelectModalBuilder.h"
+#include "support/AlteredAssets.h"
 #include "support/FakeOnline.h"
 
 namespace Quillmere {
@@ -30,6 +31,25 @@ protected:
 
     /// Nothing but the menu's own buttons is in the way.
     static bool IsAtRest() { return CanTap("PlayButton") && CanTap("ExitButton") && CanTap("HighScoresButton"); }
+
+    void ExpectEveryPanelOpensAndCloses() {
+        const struct {
+            const char* opener;
+            const char* panel;
+            const char* closer;
+        } panels[] = {{"PlayButton", "ModeSelectModal", "CloseModeSelectIcon"},
+                      {"ShopButton", "ShopPanel", "CloseShopIcon"},
+                      {"ProfileButton", "PlayerModal", "ClosePlayerIcon"},
+                      {"OptionsButton", "OptionsPanel", "CloseOptionsIcon"},
+                      {"HighScoresButton", "RankingPanel", "CloseRankingIcon"},
+                      {"ExitButton", "ModalPopup", "CancelButton"}};
+        for (const auto& [opener, panel, closer] : panels) {
+            TapAndSettle(opener);
+            EXPECT_TRUE(IsShown(panel)) << panel;
+            Tap(closer);
+            EXPECT_TRUE(IsAtRest()) << panel;
+        }
+    }
 };
 
 TEST_F(MainMenu, AFrenchDeviceIsAskedForALanguageAndANameOnlyOnce) {
@@ -147,23 +167,10 @@ TEST_F(MainMenu, TheEnterKeySavesTheName) {
 }
 
 TEST_F(MainMenu, EveryPanelOpensAndClosesInBothLanguages) {
-    const struct {
-        const char* opener;
-        const char* panel;
-        const char* closer;
-    } panels[] = {
-        {"PlayButton", "ModeSelectModal", "CloseModeSelectIcon"}, {"ShopButton", "ShopPanel", "CloseShopIcon"},
-        {"ProfileButton", "PlayerModal", "ClosePlayerIcon"},      {"OptionsButton", "OptionsPanel", "CloseOptionsIcon"},
-        {"HighScoresButton", "RankingPanel", "CloseRankingIcon"}, {"ExitButton", "ModalPopup", "CancelButton"}};
     for (const char* language : {"es-ES", "en-US"}) {
         Preset("language", language);
         StartAsRegular();
-        for (const auto& [opener, panel, closer] : panels) {
-            TapAndSettle(opener);
-            EXPECT_TRUE(IsShown(panel)) << panel;
-            Tap(closer);
-            EXPECT_TRUE(IsAtRest()) << panel;
-        }
+        ExpectEveryPanelOpensAndCloses();
         EXPECT_THAT(Locale().Misses(), testing::IsEmpty());
         EXPECT_FALSE(Device().IsQuitRequested());
     }
@@ -196,8 +203,39 @@ TEST_F(MainMenu, TheUpdateButtonOpensThePageThatTheGameShipsWith) {
         Tap("OptionsButton");
         Tap("CheckUpdatesButton");
         EXPECT_EQ(Recorded("decision", {{"action", "check_updates"}}), *url != 0);
+        for (const LogLevel level : {LogLevel::Warning, LogLevel::Error})
+            EXPECT_THAT(TakeLog(level), testing::IsEmpty());
     }
     EXPECT_THAT(opened, testing::ElementsAre("https://updates.example.org/quillmere/"));
+}
+
+TEST_F(MainMenu, AShippedUpdatePageWithoutASecureAddressIsToldOnceAndLeavesTheMenuWhole) {
+    const std::optional<std::string_view> files[] = {
+        R"({"url": "https://quillmere.example/quillmere/",})",
+        R"({"url": 5})",
+        std::nullopt,
+        "",
+        "{}",
+        R"({"URL": "https://quillmere.example/quillmere/"})",
+        R"(["https://quillmere.example/quillmere/"])",
+        R"({"url": "http://quillmere.example/quillmere/"})",
+    };
+    AlteredAssets shipped;
+    shipped.ShipWith(options);
+    std::vector<std::string> opened;
+    options.runtime.device.openUrl = [&](const std::string& url) { return opened.push_back(url), true; };
+    for (int run = 0; const auto& file : files) {
+        SCOPED_TRACE(file.value_or("no file"));
+        shipped.Put(UpdatePage::kFile, file);
+        Preset("language", run++ % 2 == 0 ? "en-US" : "es-ES");
+        StartAsRegular();
+        ExpectEveryPanelOpensAndCloses();
+        Tap("OptionsButton");
+        Tap("CheckUpdatesButton");
+        EXPECT_FALSE(Recorded("decision", {{"action", "check_updates"}}));
+        EXPECT_THAT(TakeLog(LogLevel::Error), testing::ElementsAre(testing::HasSubstr(UpdatePage::kFile)));
+    }
+    EXPECT_THAT(opened, testing::IsEmpty());
 }
 
 TEST_F(MainMenu, ExitAsksAndThenQuits) {
