@@ -142,6 +142,23 @@ TEST_F(ShippedAssets, EveryTextIsInBothLanguagesWithTheSamePlaceholders) {
     });
 }
 
+TEST_F(ShippedAssets, EverySingularFormStandsBesideItsTextWithTheSamePlaceholders) {
+    constexpr std::string_view kSingular = "_one";
+    ForEachFile("strings", ".json", [&](const std::string& name) {
+        const Json file = Assets().ReadJson(fmt::format("strings/{}.json", name));
+        for (const auto& [key, singular] : file.GetMembers()) {
+            if (!key.ends_with(kSingular)) continue;
+            SCOPED_TRACE(key);
+            const Json& text = file[std::string_view(key).substr(0, key.size() - kSingular.size())];
+            ASSERT_TRUE(text.IsObject());
+            for (const std::string& language : StringTables::Available()) {
+                EXPECT_EQ(PlaceholdersOf(singular[language].AsText().value_or("")),
+                          PlaceholdersOf(text[language].AsText().value_or("")));
+            }
+        }
+    });
+}
+
 TEST_F(ShippedAssets, TheGameFontHasAGlyphForEveryCharacterOfEveryText) {
     ASSERT_EQ(LackingGlyphs("ñ語"), "語");
     for (const char* folder : {"strings", "data", "templates", "scenes"}) {

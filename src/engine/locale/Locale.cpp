@@ -31,6 +31,9 @@ constexpr std::array<Conventions, 2> kConventions{{
      '.'},
 }};
 
+/// Ends the key of the form of a text for exactly one of something.
+constexpr std::string_view kSingularSuffix = "_one";
+
 } // namespace
 
 StringTables::StringTables() {
@@ -56,11 +59,15 @@ bool StringTables::Select(std::string_view code) {
     return true;
 }
 
+const std::vector<std::string>* StringTables::Entry(std::string_view table, std::string_view key) const {
+    const auto entries = _tables.find(table);
+    if (entries == _tables.end()) return nullptr;
+    const auto entry = entries->second.find(key);
+    return entry == entries->second.end() ? nullptr : &entry->second;
+}
+
 const std::string* StringTables::Find(std::string_view table, std::string_view key) const {
-    if (const auto entries = _tables.find(table); entries != _tables.end()) {
-        if (const auto entry = entries->second.find(key); entry != entries->second.end())
-            return &entry->second[_selected];
-    }
+    if (const auto* texts = Entry(table, key)) return &(*texts)[_selected];
     std::string miss = fmt::format("{}/{}", table, key);
     if (std::ranges::count(_misses, miss) == 0) _misses.push_back(std::move(miss));
     return nullptr;
@@ -69,6 +76,11 @@ const std::string* StringTables::Find(std::string_view table, std::string_view k
 std::string StringTables::Get(std::string_view table, std::string_view key, std::string_view fallback) const {
     const std::string* text = Find(table, key);
     return text && !text->empty() ? *text : std::string(fallback);
+}
+
+std::string StringTables::KeyForCount(std::string_view table, std::string_view key, int count) const {
+    std::string singular = fmt::format("{}{}", key, kSingularSuffix);
+    return count == 1 && Entry(table, singular) ? singular : std::string(key);
 }
 
 std::string StringTables::MonthName(int month) const {

@@ -45,6 +45,10 @@ public:
     /// The entry, or the fallback when it is missing or empty.
     std::string Get(std::string_view table, std::string_view key, std::string_view fallback) const;
     std::string Get(const LocalizedText& text) const { return Get(text.table, text.key, text.fallback); }
+    /// The key of the entry that writes `count` of something: "<key>_one" for exactly one, where the table has that
+    /// entry, and `key` for any other count. Both languages write one thing in the singular and every other number, 0
+    /// among them, in the plural; a text whose words stay the same for one has no "_one" entry.
+    std::string KeyForCount(std::string_view table, std::string_view key, int count) const;
 
     /// In the selected language, for a month from 1 to 12.
     std::string MonthName(int month) const;
@@ -62,6 +66,8 @@ private:
     using Table = std::map<std::string, std::vector<std::string>, std::less<>>;
 
     void LoadFile(const std::string& name);
+    /// The texts of an entry, or null; unlike `Find`, this counts no miss.
+    const std::vector<std::string>* Entry(std::string_view table, std::string_view key) const;
 
     std::map<std::string, Table, std::less<>> _tables;
     std::size_t _selected = 0;

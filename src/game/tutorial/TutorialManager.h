@@ -113,11 +113,14 @@ private:
 
     // What the scripts are written in.
     /// Holds the match under a card until the player goes on. With `onSkip` the card also offers to skip the tutorial.
-    /// `values` take the place of "{0}", "{1}" and so on in the card's texts.
-    Routine ShowPopup(Card card, std::function<void()> onSkip = {}, std::vector<std::string> values = {});
+    /// `values` take the place of "{0}", "{1}" and so on in the card's texts. A card that writes a count of something
+    /// takes the form of its texts for `count`.
+    Routine ShowPopup(Card card, std::function<void()> onSkip = {}, std::vector<std::string> values = {},
+                      std::optional<int> count = {});
     /// Puts a card in the place of the one on screen, without holding the match for it.
     std::shared_ptr<UI::TutorialPopupBuilder::Refs> BuildPopup(const Card& card, std::function<void()> onSkip = {},
-                                                               const std::vector<std::string>& values = {});
+                                                               const std::vector<std::string>& values = {},
+                                                               std::optional<int> count = {});
     /// Under the sheet, which then covers it.
     static void PutBehindSheet(Ref<SceneObject> card);
     void ClosePopup();

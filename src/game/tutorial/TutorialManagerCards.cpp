@@ -26,24 +26,30 @@ void PauseMatch() {
 
 } // namespace
 
-Routine TutorialManager::ShowPopup(Card card, std::function<void()> onSkip, std::vector<std::string> values) {
+Routine TutorialManager::ShowPopup(Card card, std::function<void()> onSkip, std::vector<std::string> values,
+                                   std::optional<int> count) {
     // A script that waits in real time goes on under the pause menu, and its card must not cover that menu.
     co_await Until([] { return !MatchState::IsHudPaused(); });
-    BuildPopup(card, std::move(onSkip), values);
+    BuildPopup(card, std::move(onSkip), values, count);
     PauseMatch();
     co_await Until([this] { return !_currentPopup; });
     ClosePopup();
 }
 
 std::shared_ptr<Popup::Refs> TutorialManager::BuildPopup(const Card& card, std::function<void()> onSkip,
-                                                         const std::vector<std::string>& values) {
+                                                         const std::vector<std::string>& values,
+                                                         std::optional<int> count) {
     ClosePopup();
     // An open sheet would show through the card, and its buttons could be pressed past it.
     if (const auto sheet = Find<ModalManager>(); sheet && sheet->IsModalOpen()) sheet->CloseModal();
 
     const ObjectArg parent = _canvas ? ObjectArg(_canvas) : ObjectArg(this);
-    const LocalizedText title(kTable, fmt::format("{}_title", card.name), card.title);
-    const LocalizedText body(kTable, fmt::format("{}_body", card.name), card.body);
+    const auto keyOf = [&](std::string_view part) {
+        const std::string key = fmt::format("{}_{}", card.name, part);
+        return count ? Locale().KeyForCount(kTable, key, *count) : key;
+    };
+    const LocalizedText title(kTable, keyOf("title"), card.title);
+    const LocalizedText body(kTable, keyOf("body"), card.body);
     const auto popup = onSkip
                            ? Popup::BuildWithSecondary(parent, title, body, {"UI", "skip_tutorial", "Saltar tutorial"})
                            : Popup::Build(parent, title, body);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Strings.h"
 #include "engine/locale/Locale.h"
 
 namespace Quillmere {
@@ -12,6 +15,12 @@ inline std::string UiText(std::string_view key, std::string_view fallback) {
 /// For a text without a fallback: the key shows when the table lacks it.
 inline std::string UiText(std::string_view key) {
     return UiText(key, key);
+}
+
+/// An entry of the table "UI" that writes an amount, in the form for that amount, with the amount in place of
+/// "{amount}".
+inline std::string UiAmount(std::string_view key, std::string_view fallback, int amount) {
+    return ReplaceAll(UiText(Locale().KeyForCount("UI", key, amount), fallback), "{amount}", std::to_string(amount));
 }
 
 } // namespace Quillmere

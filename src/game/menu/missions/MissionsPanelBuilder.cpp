@@ -40,7 +40,7 @@ void ShowRewardPopup(int reward) {
     if (const auto popups = GameFeedbackUI::Instance()) {
         popups->ShowFeedback(GameFeedbackUI::FeedbackType::Success,
                              UiText("missions_reward_title", "¡Recompensa obtenida!"),
-                             fmt::format("+{} brevins", reward));
+                             UiAmount("missions_reward_detail", "+{amount} brevins", reward));
     }
     Log::Info("💰 Misión reclamada: +{} brevins", reward);
 }

@@ -79,7 +79,7 @@ void ShopPanelController::DoClaimDaily() {
 
     const int amount = *credited;
     const int streak = _daily->GetCurrentStreak();
-    ShowModalPopup(kDailyClaimedKey, kDailyClaimedKey,
+    ShowModalPopup(Locale().KeyForCount("UI", kDailyClaimedKey, amount), kDailyClaimedKey,
                    {{"amount", std::to_string(amount)}, {"streak", std::to_string(streak)}});
     Analytics::Track("shop_daily_claim", {{"result", "success"}, {"amount", amount}, {"streak", streak}});
 }

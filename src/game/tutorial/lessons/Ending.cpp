@@ -42,7 +42,7 @@ Routine TutorialManager::ShowDefeat() {
     if (!GameModeManager::IsTutorialCompleted()) {
         // A player who already holds as many brevins as allowed is not told of a reward.
         if (const int credited = PayRewardAndMarkCompleted(); credited > 0)
-            co_await ShowPopup(kReward, {}, {std::to_string(credited)});
+            co_await ShowPopup(kReward, {}, {std::to_string(credited)}, credited);
     }
     co_await FinalizeTutorialAndReturnToMenu();
 }

@@ -22,10 +22,7 @@ std::string CauseLine() {
 }
 
 std::string CurrencyLine(std::string_view key, std::string_view fallback, int amount) {
-    if (amount <= 0) return {};
-    const std::string line = ReplaceAll(UiText(key, fallback), "{amount}", std::to_string(amount));
-    // The currency has the same name in every language.
-    return amount == 1 ? ReplaceAll(line, "brevins", "brevin") : line;
+    return amount > 0 ? UiAmount(key, fallback, amount) : "";
 }
 
 } // namespace
