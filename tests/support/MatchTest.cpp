@@ -1,5 +1,6 @@
 #include "support/MatchTest.h"
 
+#include "drive/ScriptedPlayer.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
@@ -14,6 +15,14 @@ void Match::StartMatch(std::string_view mode) {
     Preset("tutorial_completed", 1);
     options.mode = mode;
     Start("SampleScene");
+}
+
+void Match::PlayShift(int seed, double seconds, const std::function<void()>& look) {
+    options.runtime.seed = seed;
+    StartMatch();
+    ScriptedPlayer player(*driver);
+    player.beforeMove = look;
+    player.Play(seconds);
 }
 
 void Match::StartQuietMatch(std::string_view mode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "game/play/hud/GameHUDManager.h"
@@ -26,6 +27,9 @@ protected:
     void StartQuietMatch(std::string_view mode = "Arcade");
     /// Stops the spawner and clears the road. A restart sets the traffic going again.
     void QuietenRoad();
+    /// Starts a match with the traffic of this seed, and lets the scripted player play it for `seconds` of real time,
+    /// calling `look` before every move.
+    void PlayShift(int seed, double seconds, const std::function<void()>& look);
     /// Lays values over the shipped remote configuration, before the next start.
     void Configure(const Json::Members& values);
 

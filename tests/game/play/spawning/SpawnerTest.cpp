@@ -217,12 +217,8 @@ class SpawningShift : public Spawning, public testing::WithParamInterface<int> {
 
 TEST_P(SpawningShift, EveryVehicleChargedWithRunningTheRedPassesItsLightOnRed) {
     if (GetParam() > ShortOrLong(8, 50)) GTEST_SKIP() << "part of the long run";
-    options.runtime.seed = GetParam();
-    StartMatch();
-    ScriptedPlayer player(*driver);
     RedRunnerWatch watch;
-    player.beforeMove = [&] { watch.Look(); };
-    player.Play(5 * 60);
+    PlayShift(GetParam(), 5 * 60, [&] { watch.Look(); });
     watch.ExpectAllOnRed();
 }
 

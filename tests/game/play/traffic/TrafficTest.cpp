@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "drive/ScriptedPlayer.h"
 #include "engine/scene/Scenes.h"
 #include "game/play/traffic/CongestionManager.h"
 #include "game/play/traffic/lights/TrafficLightLaneUI.h"
@@ -172,12 +171,8 @@ class TrafficShift : public Traffic, public testing::WithParamInterface<int> {};
 
 TEST_P(TrafficShift, AJamBannerStaysLongEnoughToReadAndOnlyWhileItsCountdownRuns) {
     if (GetParam() > ShortOrLong(8, 50)) GTEST_SKIP() << "part of the long run";
-    options.runtime.seed = GetParam();
-    StartMatch();
-    ScriptedPlayer player(*driver);
     JamBannerWatch watch;
-    player.beforeMove = [&] { watch.Look(); };
-    player.Play(4 * 60);
+    PlayShift(GetParam(), 4 * 60, [&] { watch.Look(); });
     EXPECT_EQ(watch.framesWithoutCountdown, 0);
     for (const float seconds : watch.showings) EXPECT_GE(seconds, kShortestBannerSeconds);
 }
