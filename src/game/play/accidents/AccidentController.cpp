@@ -81,8 +81,8 @@ void AccidentController::ApplyPenaltyIfDue() {
     if (_timeActive - _lastPenaltyTime < _manager->PenaltyInterval()) return;
     _lastPenaltyTime = _timeActive;
     ++_penaltiesApplied;
-    _manager->ApplyPenaltyForIgnoredAccident(*this);
-    GameFeedbackManager::ShowAccidentPenalty(VehicleCount(), _timeActive);
+    const int taken = _manager->ApplyPenaltyForIgnoredAccident(*this);
+    GameFeedbackManager::ShowAccidentPenalty(VehicleCount(), _timeActive, taken);
 }
 
 bool AccidentController::TryCallTowTruck(std::string_view source) {

@@ -108,10 +108,11 @@ void AccidentManager::OnAccidentResolved(Ref<AccidentController> site) {
     Log::InfoIf(debugLogs, "[AccidentManager] Accident resolved with {} vehicles", site->VehicleCount());
 }
 
-void AccidentManager::ApplyPenaltyForIgnoredAccident(const AccidentController& site) const {
+int AccidentManager::ApplyPenaltyForIgnoredAccident(const AccidentController& site) const {
     const auto reputation = ReputationManager::Instance();
-    if (!reputation) return;
-    for (int i = 0; i < penaltyAmount; ++i) reputation->ReportIncorrectDecision();
+    if (!reputation) return 0;
+    int taken = 0;
+    for (int i = 0; i < penaltyAmount; ++i) taken += reputation->ReportIncorrectDecision();
     Analytics::Track(Events::Penalty, {{"result", "penalty"},
                                        {"accident_id", site.SiteId()},
                                        {"penalty_amount", penaltyAmount},
@@ -120,6 +121,7 @@ void AccidentManager::ApplyPenaltyForIgnoredAccident(const AccidentController& s
                                        {"penalties_total", site.PenaltiesApplied()},
                                        {"total_reputation_loss", site.ReputationLost()}});
     Log::InfoIf(debugLogs, "[AccidentManager] Applied penalty for ignored accident: -{} reputation", penaltyAmount);
+    return taken;
 }
 
 void AccidentManager::ResetAccidentSystem() {

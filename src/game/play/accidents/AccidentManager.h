@@ -50,7 +50,8 @@ public:
 
     // For the sites.
     void OnAccidentResolved(Ref<AccidentController> site);
-    void ApplyPenaltyForIgnoredAccident(const AccidentController& site) const;
+    /// Gives the reputation points that it took.
+    int ApplyPenaltyForIgnoredAccident(const AccidentController& site) const;
 
     void Describe(Schema& schema) override;
 

@@ -76,12 +76,13 @@ void EmergencyTimerData::OnSuccess() const {
 }
 
 void EmergencyTimerData::OnExpired(int reportedPenalty) const {
+    int taken = 0;
     if (const auto reputation = ReputationManager::Instance()) {
         GuardedStep("[EmergencyTimer] Error aplicando penalización",
-                    [&] { reputation->ReportVehicleTimeout(VehicleController); });
+                    [&] { taken = reputation->ReportVehicleTimeout(VehicleController); });
     }
     GuardedStep("[EmergencyTimer] Error mostrando popup de timeout",
-                [&] { GameFeedbackManager::ShowEmergencyVehicleTimeout(VehicleController); });
+                [&] { GameFeedbackManager::ShowEmergencyVehicleTimeout(VehicleController, taken); });
     Analytics::Track("emergency_vehicle_timeout", {{"result", "timeout"},
                                                    {"penalty_applied", reportedPenalty},
                                                    {"vehicle_name", vehicleName},

@@ -45,10 +45,10 @@ void ShowReputationRecovery() {
             UiText("gameplay_reputation_recovered_body"), UiText("gameplay_reputation_plus1"));
 }
 
-void ShowJamPenalty() {
+void ShowJamPenalty(int pointsTaken) {
     ShowTop("jam penalty", Type::Warning, UiText("warning_jam_penalty_title", "Penalización por atasco"),
             UiText("warning_jam_penalty_detail", "Se aplicó penalización por atasco"),
-            GameFeedbackUI::ReputationLossText());
+            GameFeedbackUI::ReputationLossText(pointsTaken));
 }
 
 void ShowCongestionCounter(int remainingSeconds) {
@@ -78,10 +78,10 @@ void ShowAccidentWarning(int vehicleCount, float graceSeconds) {
             UiTextWith("accident_warning_timing", "Primera penalización en {0}s", graceSeconds));
 }
 
-void ShowAccidentPenalty(int /*vehicleCount*/, float accidentSeconds) {
+void ShowAccidentPenalty(int /*vehicleCount*/, float accidentSeconds, int pointsTaken) {
     ShowTop("accident penalty", Type::Warning, UiText("accident_penalty_title", "Penalización por accidente"),
             UiTextWith("accident_penalty_detail", "Accidente ignorado durante {0}s", accidentSeconds),
-            GameFeedbackUI::ReputationLossText());
+            GameFeedbackUI::ReputationLossText(pointsTaken));
 }
 
 void ShowTowTruckStarted(int vehicleCount) {
@@ -102,10 +102,10 @@ void ShowEmergencyVehicleSuccess(Ref<VehicleController> vehicle, float score, fl
     }
 }
 
-void ShowEmergencyVehicleTimeout(Ref<VehicleController> vehicle) {
+void ShowEmergencyVehicleTimeout(Ref<VehicleController> vehicle, int pointsTaken) {
     ShowTop("emergency timeout", Type::EmergencyExpired, UiText("emergency_timeout_title", "EMERGENCIA EXPIRADA"),
             GetLocalizedVehicleName(vehicle) + " - " + UiText("emergency_timeout_detail", "Tiempo agotado"),
-            GameFeedbackUI::ReputationLossText());
+            GameFeedbackUI::ReputationLossText(pointsTaken));
 }
 
 void ShowGenericFeedback(Type type, std::string_view title, std::string_view details, std::string_view extraInfo) {

@@ -16,17 +16,18 @@ namespace GameFeedbackManager {
 void ShowVehicleTimeoutPenalty(Ref<VehicleController> vehicle);
 void ShowReputationRecovery();
 
-void ShowJamPenalty();
+/// Each penalty names the reputation points that it took, and none when it took none.
+void ShowJamPenalty(int pointsTaken);
 void ShowCongestionCounter(int remainingSeconds);
 /// Leaves a timed top popup alone.
 void HideCongestionCounter();
 void ShowLaneOvercrowdingPenalty(int lane, int vehicleCount);
 
 void ShowAccidentWarning(int vehicleCount, float graceSeconds);
-void ShowAccidentPenalty(int vehicleCount, float accidentSeconds);
+void ShowAccidentPenalty(int vehicleCount, float accidentSeconds, int pointsTaken);
 void ShowTowTruckStarted(int vehicleCount);
 void ShowEmergencyVehicleSuccess(Ref<VehicleController> vehicle, float score, float remainingSeconds);
-void ShowEmergencyVehicleTimeout(Ref<VehicleController> vehicle);
+void ShowEmergencyVehicleTimeout(Ref<VehicleController> vehicle, int pointsTaken);
 
 void ShowGenericFeedback(GameFeedbackUI::FeedbackType type, std::string_view title, std::string_view details,
                          std::string_view extraInfo);

@@ -34,9 +34,10 @@ void ShowExcusedLampPassed(GameFeedbackUI& popups) {
     popups.ShowCorrectDecision(UiText("neutral_lights_invalid_detected"), UiText("neutral_no_points"), {});
 }
 
+/// The report is wrong, and has cost its point like any other wrong decision.
 void ShowExcusedLampReported(GameFeedbackUI& popups) {
     popups.ShowFeedback(GameFeedbackUI::FeedbackType::Info, UiText("report_reason_lights_broken"),
-                        UiText("error_lights_broken_no_penalty"));
+                        UiText("error_lights_broken_no_penalty"), GameFeedbackUI::ReputationLossText(1));
     Analytics::Track("fine_lights_detected", {{"result", "fail"}, {"hidden", true}, {"bonus_brevins", 0}});
 }
 

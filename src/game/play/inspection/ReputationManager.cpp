@@ -82,47 +82,55 @@ void ReputationManager::ReportCorrectDecision() {
     Missions::MissionsService::NotifyTicketStreak(requiredConsecutiveCorrectDecisions);
 }
 
-void ReputationManager::ReportIncorrectDecision() {
-    ApplyInstantReputationLoss("Decisión incorrecta del jugador", ReputationLossType::IncorrectDecision);
+int ReputationManager::ReportIncorrectDecision() {
+    return ApplyInstantReputationLoss("Decisión incorrecta del jugador", ReputationLossType::IncorrectDecision);
 }
 
 void ReputationManager::ReportNeutralDecision(std::string_view reason) const {
     Log::Info("[Reputation] Decisión neutral: {} (racha {})", reason, _consecutiveCorrectDecisions);
 }
 
-void ReputationManager::ReportVehicleTimeout(Ref<VehicleController> vehicle) {
-    if (IsZenAndTimersDisabled()) return Log::Info("[Reputation] Timeout ignorado: el modo no tiene temporizadores");
+int ReputationManager::ReportVehicleTimeout(Ref<VehicleController> vehicle) {
+    if (IsZenAndTimersDisabled()) {
+        Log::Info("[Reputation] Timeout ignorado: el modo no tiene temporizadores");
+        return 0;
+    }
     if (vehicle) {
         std::erase(_reportedTimeouts, nullptr);
         if (std::ranges::count(_reportedTimeouts, vehicle) > 0) {
-            return Log::Warning("[Reputation] El timeout de {} ya fue penalizado", vehicle->Name());
+            Log::Warning("[Reputation] El timeout de {} ya fue penalizado", vehicle->Name());
+            return 0;
         }
         _reportedTimeouts.push_back(vehicle);
     }
-    ApplyInstantReputationLoss(TimeoutReason(vehicle), ReputationLossType::VehicleTimeout);
+    const int taken = ApplyInstantReputationLoss(TimeoutReason(vehicle), ReputationLossType::VehicleTimeout);
     GameFeedbackManager::ShowVehicleTimeoutPenalty(vehicle);
+    return taken;
 }
 
-void ReputationManager::ApplyCongestionPenalty() {
-    ApplyInstantReputationLoss("Congestión global", ReputationLossType::LaneOvercrowding);
+int ReputationManager::ApplyCongestionPenalty() {
+    return ApplyInstantReputationLoss("Congestión global", ReputationLossType::LaneOvercrowding);
 }
 
 void ReputationManager::RestoreReputation(int amount) {
     SetReputation(SaturatingAdd(currentReputation, amount));
 }
 
-void ReputationManager::ApplyInstantReputationLoss(std::string reason, ReputationLossType type) {
+int ReputationManager::ApplyInstantReputationLoss(std::string reason, ReputationLossType type) {
     _lastReputationLossReason = std::move(reason);
     _lastReputationLossType = type;
     _consecutiveCorrectDecisions = 0;
     lastStreakForDisplay = 0;
+    const int before = currentReputation;
     SetReputation(currentReputation - 1);
+    const int taken = before - currentReputation;
     switch (type) {
         case ReputationLossType::IncorrectDecision: ++_losses.incorrectDecisions; break;
         case ReputationLossType::VehicleTimeout: ++_losses.timeouts; break;
         case ReputationLossType::LaneOvercrowding: ++_losses.laneOvercrowding; break;
     }
     if (currentReputation <= 0) TriggerGameOver();
+    return taken;
 }
 
 void ReputationManager::SetReputation(int value) {

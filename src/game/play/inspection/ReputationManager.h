@@ -40,11 +40,12 @@ public:
     int lastStreakForDisplay = 0;
 
     void ReportCorrectDecision();
-    void ReportIncorrectDecision();
+    /// Each loss gives the points that it took: one, or none when nothing was left to take.
+    int ReportIncorrectDecision();
     /// Changes nothing.
     void ReportNeutralDecision(std::string_view reason) const;
-    void ReportVehicleTimeout(Ref<VehicleController> vehicle = {}) override;
-    void ApplyCongestionPenalty();
+    int ReportVehicleTimeout(Ref<VehicleController> vehicle = {}) override;
+    int ApplyCongestionPenalty();
     void RestoreReputation(int amount);
     void ResetReputation();
 
@@ -77,7 +78,7 @@ private:
     void OnStart() override;
     void OnDisable() override;
 
-    void ApplyInstantReputationLoss(std::string reason, ReputationLossType type);
+    int ApplyInstantReputationLoss(std::string reason, ReputationLossType type);
     void SetReputation(int value);
     void UpdateReputationUI();
     void CountVehiclesPerLane();

@@ -126,12 +126,14 @@ void CongestionManager::CancelCounter(std::string_view reason) {
 
 void CongestionManager::ApplyPenalty() const {
     const int penalty = Penalty();
+    int taken = 0;
     if (const auto reputation = ReputationManager::Instance()) {
-        for (int point = 0; point < std::min(penalty, kHeaviestPenalty); ++point) reputation->ApplyCongestionPenalty();
+        for (int point = 0; point < std::min(penalty, kHeaviestPenalty); ++point)
+            taken += reputation->ApplyCongestionPenalty();
     }
     if (TutorialHooks& tutorial = TutorialHooks::Current(); tutorial.IsRunning())
         Guarded([&] { tutorial.NotifyLaneOvercrowding(-1, 0); });
-    GameFeedbackManager::ShowJamPenalty();
+    GameFeedbackManager::ShowJamPenalty(taken);
     Analytics::Track(Events::Penalty, {{"penalty", penalty}});
 }
 

@@ -13,8 +13,9 @@ public:
     /// The reputation; absent until one is created, and again once that is destroyed.
     static Ref<ReputationHooks> Instance() { return Local<Slot>().instance; }
 
-    /// Costs a point and shows the popup, once for each vehicle, unless the mode has no timers.
-    virtual void ReportVehicleTimeout(Ref<VehicleController> vehicle) = 0;
+    /// Costs a point and shows the popup, once for each vehicle, unless the mode has no timers. Gives the points that
+    /// it took.
+    virtual int ReportVehicleTimeout(Ref<VehicleController> vehicle) = 0;
 
     virtual ~ReputationHooks() = default;
 

@@ -126,6 +126,16 @@ TEST_F(Accident, AnIgnoredSiteCostsAPointAtThirtySecondsAndEveryTenAfter) {
     EXPECT_EQ(Events("accident_penalty").back()["total_reputation_loss"], Json(2));
 }
 
+TEST_F(Accident, APenaltyBannerNamesThePointsThatTheSiteTook) {
+    StartQuietMatch();
+    AccidentManager::Instance()->penaltyAmount = 2;
+    CrashAtLine();
+    Step(30.5);
+    EXPECT_EQ(Reputation(), 18);
+    EXPECT_EQ(TextOf("TopMainText"), "Accident penalty");
+    EXPECT_EQ(TextOf("TopRepLossValue"), "-2");
+}
+
 TEST_F(Accident, AnInterruptedHoldDrainsSlowlyAndGoesOnFromThere) {
     StartQuietMatch();
     CrashAtLine();

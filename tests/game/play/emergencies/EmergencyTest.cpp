@@ -58,6 +58,9 @@ TEST_F(Emergency, AnExpiryCostsOnePointWhateverIsConfiguredAndEarnsNothingLater)
     car->ForceRestartCheckpointTimer(100);
     ASSERT_TRUE(StepUntilEvent("emergency_vehicle_timeout"));
     EXPECT_EQ(Reputation(), 19);
+    Step(0.3);
+    EXPECT_EQ(TextOf("TopMainText"), "EMERGENCY MISSED");
+    EXPECT_EQ(TextOf("TopRepLossValue"), "-1");
     EXPECT_EQ(CountdownOf(ambulance)->GetText(), "0.0");
     EXPECT_EQ(CountdownOf(ambulance)->color, Colors::kRed);
 
@@ -65,6 +68,19 @@ TEST_F(Emergency, AnExpiryCostsOnePointWhateverIsConfiguredAndEarnsNothingLater)
     ASSERT_TRUE(StepUntil([&] { return !ambulance; }));
     EXPECT_TRUE(Events("emergency_vehicle_success").empty());
     EXPECT_EQ(Reputation(), 19);
+}
+
+TEST_F(Emergency, AnExpiryWithoutTimersCostsNothingAndSaysSo) {
+    Configure({{"specials.no_rush_enabled", 1}});
+    Preset("ZenFirstTimeSeen", 1);
+    StartQuietMatch("Zen");
+    SpawnAndWaitAtLine(); // and it waits there, without a timer
+    SendAmbulance();
+    ASSERT_TRUE(StepUntilEvent("emergency_vehicle_timeout"));
+    Step(0.3);
+    EXPECT_EQ(Reputation(), 20);
+    EXPECT_EQ(TextOf("TopMainText"), "EMERGENCY MISSED");
+    EXPECT_EQ(TextOf("TopRepLossValue"), "");
 }
 
 TEST_F(Emergency, TheCountdownKeepsGameTimeAndGoesQuietlyWithItsVehicle) {

@@ -49,13 +49,13 @@ TEST_F(Feedback, TheBottomPopupFadesInHoldsAndRisesAwayOnGameTime) {
 }
 
 TEST_F(Feedback, TheJamCounterStaysUntilItIsReplacedOrHidden) {
-    ShowJamPenalty();
+    ShowJamPenalty(1);
     ShowCongestionCounter(-3);
     Step(10);
     EXPECT_EQ(TextOf("TopDetailText"), "Clear the jam (0s)");
     EXPECT_EQ(TextOf("TopRepLossValue"), "");
 
-    ShowJamPenalty();
+    ShowJamPenalty(1);
     Step(1);
     EXPECT_EQ(TextOf("TopRepLossValue"), "-1");
     EXPECT_FALSE(IsShown("TopRightIcon"));
@@ -70,7 +70,7 @@ TEST_F(Feedback, TableTextsGetTheirCountsAndSeconds) {
     ShowAccidentWarning(3, 10);
     EXPECT_EQ(detail(), "Clear the 3-vehicle accident");
     EXPECT_TRUE(IsShown("TopRightIcon"));
-    ShowAccidentPenalty(3, 14.7f);
+    ShowAccidentPenalty(3, 14.7f, 1);
     EXPECT_EQ(detail(), "Accident ignored for 15s");
     ShowTowTruckStarted(2);
     EXPECT_EQ(detail(), "Picking up 2 crashed vehicles");
@@ -107,6 +107,8 @@ TEST_F(Feedback, ABurntOutLampIsExplainedAwayByDay) {
 
     DecideAndLook(TipoDenuncia::LucesFundidas, Verdict::Report);
     EXPECT_EQ(TextOf("TopDetailText"), "Not an offense in daylight");
+    EXPECT_EQ(Reputation(), 19);
+    EXPECT_EQ(TextOf("TopRepLossValue"), "-1");
     EXPECT_EQ(Events("fine_lights_detected").at(0)["result"], Json("fail"));
 }
 
@@ -132,7 +134,7 @@ TEST_F(Feedback, PopupsAndCountdownsNeverTakeATap) {
 
 TEST_F(Feedback, AnAuthoredLayoutIsFilledInPlaceOfTheBuiltPanel) {
     Popups().Object().Destroy();
-    ShowJamPenalty(); // nowhere to show it
+    ShowJamPenalty(1); // nowhere to show it
 
     const auto panel = Ui::Group(FindObject("GameCanvas"), "Authored");
     Ui::Label(panel, "Words");

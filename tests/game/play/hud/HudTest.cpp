@@ -259,12 +259,13 @@ TEST_F(HudScreens, EveryFeedbackPopupFitsInBothLanguages) {
             [&] { ShowDecisionResult(offender, false, true), ShowVehicleTimeoutPenalty(offender); },
             [&] { ShowDecisionResult(offender, true, false), ShowAccidentWarning(2, 10); },
             [&] { ShowDecisionResult(darkLamp, true, true), ShowDecisionResult(darkLamp, false, false); },
-            [&] { ShowEmergencyVehicleSuccess(darkLamp, 50, 3), ShowEmergencyVehicleTimeout(darkLamp); },
-            [&] { ShowDecisionResult(offender, false, false), ShowAccidentPenalty(2, 15); },
+            [&] { ShowEmergencyVehicleSuccess(darkLamp, 50, 3), ShowEmergencyVehicleTimeout(darkLamp, 1); },
+            [&] { ShowDecisionResult(offender, false, false), ShowAccidentPenalty(2, 15, 1); },
             [&] { ShowDecisionResult(offender, true, true), ShowTowTruckStarted(2); },
             ShowReputationRecovery,
             [] { ShowCongestionCounter(10); },
-            ShowJamPenalty,
+            [] { ShowJamPenalty(1); },
+            [] { ShowJamPenalty(12); },
         };
         for (const auto& show : pairsOfPopups) {
             show();

@@ -146,6 +146,28 @@ TEST_F(Traffic, TheJamCountdownSpeaksTheGamesLanguage) {
     }
 }
 
+TEST_F(Traffic, AJamPenaltyBannerNamesThePointsThatTheJamTook) {
+    for (const auto [language, title] :
+         {std::pair{"en-US", "Traffic jam penalty"}, {"es-ES", "Penalización por atasco"}}) {
+        SCOPED_TRACE(language);
+        // Nobody plays this seed, and its road jams at about 85 s, while the vehicles that left unchecked have left
+        // 4 points.
+        options.runtime.seed = 303;
+        options.online.remoteConfig = Json::Parse(R"({"congestion.penalty": 3, "congestion.counter_seconds": 3})");
+        Preset("language", language);
+        StartMatch();
+        int before = 0;
+        ASSERT_TRUE(
+            StepUntil([&] { return !Events("congestion_penalty").empty() || (before = Reputation(), false); }, 100));
+        Step(0.3);
+        EXPECT_EQ(before - Reputation(), 3);
+        EXPECT_EQ(TextOf("TopMainText"), title);
+        EXPECT_EQ(TextOf("TopRepLossValue"), "-3");
+        EXPECT_EQ(TextOf("TopRepLossLabel"), "Rep.");
+        Quit();
+    }
+}
+
 TEST_F(Traffic, OutsideTheTutorialTheConfigurationCanSpareAJam) {
     for (const Json::Members& settings : {Json::Members{{"congestion.enabled", 0}}, {{"congestion.penalty", 0}}}) {
         options.online.remoteConfig.reset();

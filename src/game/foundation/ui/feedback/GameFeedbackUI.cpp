@@ -83,8 +83,18 @@ std::string ReputationAbbreviation() {
     return UiText("abbr_reputation", "Rep.");
 }
 
+/// The loss that a text such as "-3 reputation" names, sign included; empty when it names none.
+std::string_view LossIn(std::string_view text) {
+    const std::size_t minus = text.find('-');
+    if (minus == std::string_view::npos) return {};
+    const std::size_t digits = text.find_first_not_of("0123456789", minus + 1);
+    const std::string_view loss = text.substr(minus, digits == std::string_view::npos ? digits : digits - minus);
+    return loss.size() > 1 ? loss : std::string_view();
+}
+
 void ShowLossIfAny(const FeedbackRow& row, std::string_view extraInfo) {
-    if (Contains(extraInfo, "-1")) row.ShowBadge("-1", ReputationAbbreviation(), kLossColor);
+    if (const std::string_view loss = LossIn(extraInfo); !loss.empty())
+        row.ShowBadge(loss, ReputationAbbreviation(), kLossColor);
 }
 
 void ShowGainOrStreakIfAny(const FeedbackRow& row, std::string_view rightText) {
@@ -216,13 +226,13 @@ void GameFeedbackUI::ShowTopPersistent(FeedbackType type, std::string_view title
 void GameFeedbackUI::ShowLaneOvercrowdingWarning(int lane, int /*vehicleCount*/) {
     const std::string details = UiText("warning_lane_overcrowding_detail", "Carril {lane} con atasco");
     ShowFeedback(FeedbackType::Warning, UiText("warning_lane_overcrowding_title", "ATASCO EN CARRIL"),
-                 ReplaceAll(details, "{lane}", LaneName(lane)), ReputationLossText());
+                 ReplaceAll(details, "{lane}", LaneName(lane)), ReputationLossText(1));
 }
 
 void GameFeedbackUI::ShowVehicleTimeoutWarning(std::string_view brand, std::string_view model) {
     const std::string details = UiText("warning_vehicle_timeout_detail", "{brand} {model} se ha marchado");
     ShowFeedback(FeedbackType::Warning, UiText("warning_vehicle_timeout_title", "SE FUE SIN REVISAR"),
-                 ReplaceAll(ReplaceAll(details, "{brand}", brand), "{model}", model), ReputationLossText());
+                 ReplaceAll(ReplaceAll(details, "{brand}", brand), "{model}", model), ReputationLossText(1));
 }
 
 void GameFeedbackUI::HideTopFeedback() {
@@ -275,7 +285,7 @@ void GameFeedbackUI::FillAuthoredLayout(FeedbackType type, std::string_view titl
 
 void GameFeedbackUI::ShowIncorrectDecision(std::string_view errorDetails) {
     ShowDecisionFeedback(FeedbackType::Error, UiText("gameplay_incorrect", "INCORRECTO"), errorDetails,
-                         ReputationLossText());
+                         ReputationLossText(1));
 }
 
 void GameFeedbackUI::HideFeedback() {
@@ -299,8 +309,10 @@ void GameFeedbackUI::RefreshSprites() {
     }
 }
 
-std::string GameFeedbackUI::ReputationLossText() {
-    return UiText("reputation_minus1", "-1 reputación");
+std::string GameFeedbackUI::ReputationLossText(int points) {
+    if (points <= 0) return {};
+    if (points == 1) return UiText("reputation_minus1", "-1 reputación");
+    return UiAmount("reputation_minus", "-{amount} reputación", points);
 }
 
 } // namespace Quillmere

@@ -42,7 +42,7 @@ public:
     Ref<CanvasGroup> canvasGroup;
     bool autoCreateUI = true;
 
-    // The top panel. Extra information that holds "-1" shows as the badge of a lost reputation point.
+    // The top panel. Extra information that holds a loss such as "-3" shows it as the badge of lost reputation.
     void ShowFeedback(FeedbackType type, std::string_view title, std::string_view details,
                       std::string_view extraInfo = {});
     /// Stays until it is hidden or replaced.
@@ -68,8 +68,8 @@ public:
     void SetTextTheme(std::shared_ptr<const TextTheme> theme) { textTheme = std::move(theme); }
     void RefreshSprites();
 
-    /// The extra information of every penalty.
-    static std::string ReputationLossText();
+    /// The extra information of a penalty that took `points` of reputation; empty when it took none.
+    static std::string ReputationLossText(int points);
 
     void Describe(Schema& schema) override;
 
