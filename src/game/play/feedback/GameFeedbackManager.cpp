@@ -23,9 +23,14 @@ void ShowTop(std::string_view purpose, Type type, std::string_view title, std::s
     if (const auto popups = PopupsFor(purpose)) popups->ShowFeedback(type, title, details, extraInfo);
 }
 
-/// A text with a count or whole seconds in place of "{0}".
+/// A text with whole seconds in place of "{0}".
 std::string UiTextWith(std::string_view key, std::string_view fallback, double number) {
     return FillPlaceholders(UiText(key, fallback), {FormatFixed(number, 0)});
+}
+
+/// A text that counts vehicles, in the form for that count, with the count in place of "{0}".
+std::string UiTextCounting(std::string_view key, std::string_view fallback, int count) {
+    return FillPlaceholders(UiText(Locale().KeyForCount("UI", key, count), fallback), {std::to_string(count)});
 }
 
 } // namespace
@@ -74,7 +79,7 @@ void ShowLaneOvercrowdingPenalty(int lane, int vehicleCount) {
 
 void ShowAccidentWarning(int vehicleCount, float graceSeconds) {
     ShowTop("accident warning", Type::Warning, UiText("accident_warning_title", "¡Accidente!"),
-            UiTextWith("accident_warning_detail", "Resuelve el accidente con {0} vehículos", vehicleCount),
+            UiTextCounting("accident_warning_detail", "Resuelve el accidente con {0} vehículos", vehicleCount),
             UiTextWith("accident_warning_timing", "Primera penalización en {0}s", graceSeconds));
 }
 
@@ -86,7 +91,7 @@ void ShowAccidentPenalty(int /*vehicleCount*/, float accidentSeconds, int points
 
 void ShowTowTruckStarted(int vehicleCount) {
     ShowTop("tow truck feedback", Type::Success, UiText("tow_truck_started_title", "Grúa en camino"),
-            UiTextWith("tow_truck_started_detail", "Recogiendo {0} vehículos del accidente", vehicleCount));
+            UiTextCounting("tow_truck_started_detail", "Recogiendo {0} vehículos del accidente", vehicleCount));
 }
 
 void ShowEmergencyVehicleSuccess(Ref<VehicleController> vehicle, float score, float /*remainingSeconds*/) {

@@ -196,6 +196,26 @@ TEST_F(Accident, APileUpIsClearedFromTheFrontThoughItsSitesShareAVehicle) {
     EXPECT_TRUE(RoadClears());
 }
 
+TEST_F(Accident, ATowTruckForTheOneVehicleLeftSpeaksOfOne) {
+    for (const auto [language, one, two] :
+         {std::tuple{"en-US", "Picking up 1 crashed vehicle", "Clear the 2-vehicle accident"},
+          {"es-ES", "Recogiendo 1 vehículo del accidente", "Resuelve el accidente con 2 vehículos"}}) {
+        SCOPED_TRACE(language);
+        Preset("language", language);
+        StartQuietMatch();
+        const auto front = CrashAtLine();
+        Step(0.3);
+        EXPECT_EQ(TextOf("TopDetailText"), two);
+        const auto last = Ram();
+        HoldButton();
+        ASSERT_TRUE(StepUntil([&] { return !front && !last->vehicleAhead; }, 20));
+        HoldButton();
+        Step(0.3);
+        EXPECT_EQ(TextOf("TopDetailText"), one);
+        Quit();
+    }
+}
+
 TEST_F(Accident, TheButtonIsDrawnOverTheFeedbackBarAndUnderTheSheet) {
     StartQuietMatch();
     CrashAtLine();
