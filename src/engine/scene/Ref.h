@@ -11,7 +11,8 @@ namespace Quillmere {
 
 struct ComponentIndex;
 
-/// Names a slot of the run's entity table. The generation is the entity's serial number, so it is never reused.
+/// Names a slot of the run's entity table. No two entities of the process share a generation, so a handle kept from an
+/// earlier run names nothing in a later one.
 struct EntityHandle {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;
@@ -22,8 +23,9 @@ class Entity : public Owner {
 public:
     virtual ~Entity() = default;
 
-    /// Unique within a run; a younger entity has a greater one.
-    int Id() const { return static_cast<int>(_handle.generation); }
+    /// Unique within a run, and counted from 1 in each, so that a run's ids do not depend on the runs before it; a
+    /// younger entity has a greater one.
+    int Id() const { return _id; }
     /// False from the moment it is destroyed, although its memory stays until the end of the frame.
     bool IsAlive() const { return _alive; }
     EntityHandle Handle() const { return _handle; }
@@ -35,6 +37,7 @@ private:
     friend class Scene;
 
     EntityHandle _handle;
+    int _id = 0;
     bool _alive = false;
 };
 
@@ -83,7 +86,8 @@ private:
     }
 
     EntityHandle _handle;
-    /// Good while the handle resolves, since generations are never reused; it spares an interface a cast at each use.
+    /// Good while the handle resolves, since no generation is given twice in a process; it spares an interface a cast
+    /// at each use.
     T* _target = nullptr;
 };
 

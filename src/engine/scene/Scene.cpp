@@ -1,11 +1,28 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 
 namespace Quillmere {
+
+namespace {
+
+/// The one count that the whole process shares. A handle is a plain value that may be kept from one run into the next,
+/// so no run may give a generation that an earlier run gave; the ids that the game sees count from each run's start.
+std::uint32_t NextGeneration() {
+    static std::atomic<std::uint64_t> last = 0; // far beyond reach of wrapping around; only its first 2^32 are given
+    const std::uint64_t generation = ++last;
+    if (generation > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("The process has made as many objects and components as a handle can tell apart");
+    }
+    return static_cast<std::uint32_t>(generation);
+}
+
+} // namespace
 
 Entity* Entity::Resolve(EntityHandle handle) {
     const Scene* scene = handle.generation == 0 ? nullptr : FindLocal<Scene>();
@@ -26,14 +43,17 @@ Entity* Scene::Resolve(EntityHandle handle) const {
 }
 
 void Scene::Adopt(Entity* entity) {
+    std::unique_ptr<Entity> owned(entity);
+    const std::uint32_t generation = NextGeneration();
     if (_freeSlots.empty()) {
         _freeSlots.push_back(static_cast<std::uint32_t>(_slots.size()));
         _slots.emplace_back();
     }
-    entity->_handle = {_freeSlots.back(), ++_lastGeneration};
+    entity->_handle = {_freeSlots.back(), generation};
+    entity->_id = static_cast<int>(++_lastId);
     entity->_alive = true;
     _freeSlots.pop_back();
-    _slots[entity->_handle.index] = {std::unique_ptr<Entity>(entity), entity->_handle.generation};
+    _slots[entity->_handle.index] = {std::move(owned), generation};
 }
 
 void Scene::Retire(Entity& entity) {

@@ -67,7 +67,7 @@ private:
 
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _freeSlots;
-    std::uint32_t _lastGeneration = 0;
+    std::uint32_t _lastId = 0;
     std::vector<std::unique_ptr<Entity>> _destroyed;
     std::vector<SceneObject*> _roots;
 

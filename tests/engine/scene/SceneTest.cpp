@@ -122,7 +122,7 @@ TEST_F(Scenery, DestroyingTakesEffectAtOnceEvenFromInsideAWalk) {
     EXPECT_THAT(FindAll<Probe>(), ElementsAre(third, newcomer));
 }
 
-TEST_F(Scenery, AReferenceToAnInterfaceFollowsItsOwnComponentUntilThatIsDestroyed) {
+TEST_F(Scenery, AReferenceToAnInterfaceFollowsItsOwnComponentUntilThatIsDestroyedOrItsRunEnds) {
     const auto speaker = [](std::string words) {
         return SceneObject::Create(words)->Add<Speaker>([&](Speaker& added) { added.words = words; });
     };
@@ -139,17 +139,28 @@ TEST_F(Scenery, AReferenceToAnInterfaceFollowsItsOwnComponentUntilThatIsDestroye
 
     first->Object().Destroy();
     EXPECT_EQ(Find<Voice>(), other);
-    for (const bool freed : {false, true}) {
+    const auto expectAbsent = [&](std::string_view when) {
         for (const Ref<Voice>& voice : voices) {
-            EXPECT_FALSE(voice) << freed;
-            EXPECT_EQ(voice.Get(), nullptr) << freed;
-            EXPECT_EQ(voice, Ref<Voice>()) << freed;
-            EXPECT_THROW(voice->Words(), std::logic_error) << freed;
+            EXPECT_FALSE(voice) << when;
+            EXPECT_EQ(voice.Get(), nullptr) << when;
+            EXPECT_EQ(voice, Ref<Voice>()) << when;
+            EXPECT_THROW(voice->Words(), std::logic_error) << when;
         }
-        Step();
-        speaker("in a freed slot");
-    }
+    };
+    expectAbsent("destroyed");
+    Step();
+    speaker("in a freed slot");
+    expectAbsent("freed");
     EXPECT_EQ(other->Words(), "second");
+
+    // A new run makes its objects in the same slots, and in the same order, as the last one did.
+    const Ref<SceneObject> secondObject = &second->Object();
+    Restart();
+    speaker("first");
+    speaker("second");
+    expectAbsent("in a new run");
+    EXPECT_FALSE(other);
+    EXPECT_EQ(secondObject.Get(), nullptr);
 }
 
 TEST_F(Scenery, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
