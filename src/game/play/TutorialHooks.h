@@ -41,8 +41,9 @@ public:
     /// Takes the place of the game over while the tutorial runs.
     virtual void NotifyReputationZero() {}
     virtual void NotifyJamStarted() {}
-    /// A jam countdown lasts at least this long, so that the tutorial has time to speak of it; 0 for any length.
-    virtual int ShortestJamCountdownSeconds() const { return 0; }
+    /// How long a jam countdown lasts that the configuration makes `configured` seconds long: the tutorial holds it to
+    /// the length that its lesson is written for.
+    virtual int JamCountdownSeconds(int configured) const { return configured; }
     virtual void NotifyLaneOvercrowding(int /*lane*/, int /*vehicleCount*/) {}
 
     virtual ~TutorialHooks() = default;

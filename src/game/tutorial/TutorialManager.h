@@ -67,7 +67,7 @@ public:
     void NotifyVehicleReported(Ref<VehicleController> vehicle) override;
     void NotifyTrafficLightDecision(Ref<VehicleController> vehicle, bool wasReported) override;
     void NotifyReputationZero() override;
-    int ShortestJamCountdownSeconds() const override;
+    int JamCountdownSeconds(int configured) const override;
     void NotifyLaneOvercrowding(int lane, int vehicleCount) override;
 
     static void DebugTrafficLightsStatus();

@@ -21,8 +21,9 @@ using testing::Not;
 
 constexpr int kCardsInFirstRun = 30;
 constexpr int kSeedGroups = 4;
-/// What a jam countdown has left when its card comes, at the least.
+/// What a jam countdown has left when its card comes, at the least and at the most.
 constexpr float kSecondsToWatchTheJam = 3;
+constexpr float kMostSecondsToWatchTheJam = 6;
 
 /// A group of seeds, and whether the red-light offender is reported.
 class AnyNewcomer : public Newcomer, public testing::WithParamInterface<std::tuple<int, bool>> {};
@@ -95,10 +96,13 @@ TEST_P(NewcomerUnderJamSettings, StillLearnsWhatAJamCostsAndGetsTheReward) {
     // The card asks the player to let the countdown run out, so there is one to watch.
     EXPECT_TRUE(CongestionManager::Instance()->IsCounting());
     EXPECT_GE(JamSecondsLeft().value_or(0), kSecondsToWatchTheJam) << TextOf("TopDetailText");
+    EXPECT_LE(JamSecondsLeft().value_or(0), kMostSecondsToWatchTheJam) << TextOf("TopDetailText");
 
     const int reputationBeforeTheJam = Reputation();
+    const float cardShownAt = Clock().Now();
     PlayToCard("congestion_loss");
     EXPECT_EQ(Reputation(), reputationBeforeTheJam - 1) << "the card names one point";
+    EXPECT_LE(Clock().Now() - cardShownAt, kMostSecondsToWatchTheJam + 1) << "the loss follows the jam's card";
     PlayToMenu();
     for (const char* card : {"tutorial_defeat", "first_time_reward", "final_closure"})
         EXPECT_TRUE(HasRead(card)) << card;
@@ -112,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Configured, NewcomerUnderJamSettings,
                                                           Json::Members{{"congestion.penalty", 18}},
                                                           Json::Members{{"congestion.counter_seconds", 1}},
                                                           Json::Members{{"congestion.counter_seconds", 3}},
-                                                          Json::Members{{"congestion.counter_seconds", 4}}),
+                                                          Json::Members{{"congestion.counter_seconds", 4}},
+                                                          Json::Members{{"congestion.counter_seconds", 600}},
+                                                          Json::Members{{"congestion.counter_seconds", 100000}}),
                                           testing::Values("en-US", "es-ES")));
 
 TEST_F(Newcomer, FightingTheJamStillEndsInTheReward) {

@@ -154,7 +154,7 @@ bool CongestionManager::IsEnabled() const {
 }
 
 int CongestionManager::CounterSeconds() const {
-    return std::max(_counterSeconds, TutorialHooks::Current().ShortestJamCountdownSeconds());
+    return TutorialHooks::Current().JamCountdownSeconds(_counterSeconds);
 }
 
 int CongestionManager::Penalty() const {

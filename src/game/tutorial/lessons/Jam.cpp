@@ -1,5 +1,7 @@
 // The road fills until it jams; after that nobody waits for more than a second, so the match is soon lost.
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "game/play/traffic/CongestionManager.h"
 #include "game/play/vehicles/VehicleController.h"
@@ -27,8 +29,10 @@ constexpr float kLongestSpawnDelaySeconds = 1;
 constexpr float kShortWaitSeconds = 1;
 /// How long a jam countdown must have run on the screen before the card speaks of it.
 constexpr float kSettledJamSeconds = 3;
-/// How long the player then watches it run out, at the least.
-constexpr float kJamWatchSeconds = 4;
+/// How long the player then watches it run out: long enough to read the card, and short enough that the loss follows
+/// within seconds.
+constexpr float kShortestJamWatchSeconds = 4;
+constexpr float kLongestJamWatchSeconds = 6;
 
 bool IsJamCountdownShown() {
     const auto jams = CongestionManager::Instance();
@@ -86,9 +90,11 @@ void TutorialManager::ShortenWait(VehicleController& vehicle) const {
     if (_run.shortTimersActive && vehicle.isInCheckpoint) vehicle.ForceRestartCheckpointTimer(kShortWaitSeconds);
 }
 
-int TutorialManager::ShortestJamCountdownSeconds() const {
-    if (!_run.running) return 0;
-    return CeilToInt(CongestionManager::kBannerDelaySeconds + kSettledJamSeconds + kJamWatchSeconds);
+int TutorialManager::JamCountdownSeconds(int configured) const {
+    if (!_run.running) return configured;
+    const float beforeTheWatch = CongestionManager::kBannerDelaySeconds + kSettledJamSeconds;
+    return std::clamp(configured, CeilToInt(beforeTheWatch + kShortestJamWatchSeconds),
+                      CeilToInt(beforeTheWatch + kLongestJamWatchSeconds));
 }
 
 void TutorialManager::NotifyLaneOvercrowding(int /*lane*/, int /*vehicleCount*/) {

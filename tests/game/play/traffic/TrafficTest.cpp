@@ -180,6 +180,17 @@ TEST_F(Traffic, OutsideTheTutorialTheConfigurationCanSpareAJam) {
     }
 }
 
+TEST_F(Traffic, OutsideTheTutorialACountdownLastsAsLongAsConfigured) {
+    for (const int seconds : {2, 600}) {
+        options.online.remoteConfig.reset();
+        Configure({{"congestion.counter_seconds", seconds}});
+        StartQuietMatch();
+        FillRoad();
+        EXPECT_EQ(Events("congestion_counter_start").back()["duration_s"], Json(seconds));
+        Quit();
+    }
+}
+
 TEST_F(Traffic, AJamCountdownDoesNotFollowThePlayerIntoTheMenu) {
     StartQuietMatch();
     FillRoad();
