@@ -30,7 +30,7 @@ std::string UiTextWith(std::string_view key, std::string_view fallback, double n
 
 /// A text that counts vehicles, in the form for that count, with the count in place of "{0}".
 std::string UiTextCounting(std::string_view key, std::string_view fallback, int count) {
-    return FillPlaceholders(UiText(Locale().KeyForCount("UI", key, count), fallback), {std::to_string(count)});
+    return FillPlaceholders(UiTextForCount(key, fallback, count), {std::to_string(count)});
 }
 
 } // namespace
